@@ -16,8 +16,12 @@ void write(Level level, std::string_view text) {
   if (g_sink) g_sink(level, text);
 }
 
-void info(std::string_view text) { write(Level::Info, text); }
-void error(std::string_view text) { write(Level::Error, text); }
+void info(std::string_view text) {
+  write(Level::Info, text);
+}
+void error(std::string_view text) {
+  write(Level::Error, text);
+}
 
 Sink setSink(Sink sink) {
   Sink previous = std::move(g_sink);
@@ -25,6 +29,8 @@ Sink setSink(Sink sink) {
   return previous;
 }
 
-void setEchoToStderr(bool echo) { g_echo = echo; }
+void setEchoToStderr(bool echo) {
+  g_echo = echo;
+}
 
 }  // namespace platform::log

@@ -8,8 +8,9 @@
 TEST(Log, SinkReceivesExactTextsWithLevels) {
   std::vector<std::pair<platform::log::Level, std::string>> lines;
   platform::log::setEchoToStderr(false);
-  auto previous = platform::log::setSink(
-      [&](platform::log::Level level, std::string_view text) { lines.emplace_back(level, std::string(text)); });
+  auto previous = platform::log::setSink([&](platform::log::Level level, std::string_view text) {
+    lines.emplace_back(level, std::string(text));
+  });
   platform::log::info("Enter Show ADs ");
   platform::log::error("Nothing to scroll!");
   platform::log::setSink(previous);

@@ -1,0 +1,98 @@
+#pragma once
+// Behaviour: a component of the game's own with lifecycle hooks, timed sequences and scheduled calls.
+// Hook contract (see docs/architecture.md): awake once when its object is first active in the
+// hierarchy; onEnable / onDisable on every change of enabled-and-active; start once before its
+// first update; update / lateUpdate / fixedUpdate only while enabled and active; contact, tap and
+// visibility hooks go to every behaviour of the object, even disabled ones (as the game expects).
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/math.h"
+#include "platform/routine.h"
+
+namespace platform {
+
+class Collider2D;
+class Collider3D;
+
+struct Collision2D {
+  Ref<Collider2D> collider;       // the other collider
+  Ref<Collider2D> otherCollider;  // this object's collider
+  Ref<GameObject> gameObject;     // the other object
+  Vec2 point{0, 0};
+  Vec2 relativeVelocity{0, 0};
+};
+
+struct Collision3D {
+  Ref<Collider3D> collider;
+  Ref<GameObject> gameObject;
+  Vec3 point{0, 0, 0};
+  Vec3 relativeVelocity{0, 0, 0};
+};
+
+class Behaviour : public Component {
+ public:
+  Behaviour() = default;
+  // Copies configuration only: running sequences, scheduled calls and lifecycle state start fresh.
+  Behaviour(const Behaviour& other);
+  ~Behaviour() override;
+
+  // Timed sequences. Starting one runs it at once up to its first wait. Inactive behaviours
+  // cannot start sequences (logged, as the engine they mimic does).
+  void startRoutine(Routine routine);
+  void stopAllRoutines();
+  int runningRoutines() const;
+
+  // Scheduled calls in game time.
+  void invoke(std::string name, double delaySeconds, std::function<void()> call);
+  void cancelInvoke();
+  void cancelInvoke(const std::string& name);
+  bool isInvoking(const std::string& name) const;
+
+  bool started() const { return started_; }
+
+  // Lifecycle hooks.
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void FixedUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnCollisionEnter2D(const Collision2D&) {}
+  virtual void OnTriggerEnter2D(Collider2D&) {}
+  virtual void OnCollisionEnter(const Collision3D&) {}
+  virtual void OnTriggerEnter(Collider3D&) {}
+  virtual void OnMouseDown() {}  // the pointer went down on one of this object's colliders
+  virtual void OnBecameVisible() {}
+  virtual void OnBecameInvisible() {}
+  virtual void OnGUI() {}
+
+ protected:
+  void onActivationChanged() override;
+  void onAttached() override;
+  void onDetached() override;
+
+ private:
+  friend class World;
+  struct Scheduled {
+    std::string name;
+    double at;
+    std::function<void()> call;
+  };
+  void resumeRoutines();
+  void runDueInvokes();
+
+  std::vector<Routine> routines_;
+  std::vector<Scheduled> scheduled_;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool enableDelivered_ = false;  // onEnable seen without a matching onDisable
+  bool inRoutinePass_ = false;
+  bool stopRequested_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,70 @@
+#pragma once
+// Transform: local position / rotation / scale, a parent and ordered children. World values are
+// derived on demand from the chain of parents, so they are always current.
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/math.h"
+
+namespace platform {
+
+class Transform final : public Component {
+  PLATFORM_COMPONENT(Transform)
+ public:
+  Transform() = default;
+  // Copies local values only; the hierarchy is rebuilt by whoever copies the object tree.
+  Transform(const Transform& other);
+
+  Vec3 localPosition() const { return localPosition_; }
+  void setLocalPosition(const Vec3& p) { localPosition_ = p; }
+  Quat localRotation() const { return localRotation_; }
+  void setLocalRotation(const Quat& q) { localRotation_ = q; }
+  Vec3 localScale() const { return localScale_; }
+  void setLocalScale(const Vec3& s) { localScale_ = s; }
+  Vec3 localEulerAngles() const { return eulerDegrees(localRotation_); }
+  void setLocalEulerAngles(const Vec3& e) { localRotation_ = quatFromEulerDegrees(e); }
+
+  Vec3 position() const;
+  void setPosition(const Vec3& world);
+  Quat rotation() const;
+  void setRotation(const Quat& world);
+  Vec3 eulerAngles() const { return eulerDegrees(rotation()); }
+  void setEulerAngles(const Vec3& e) { setRotation(quatFromEulerDegrees(e)); }
+  // Product of the scales up the chain (rotation skew ignored).
+  Vec3 lossyScale() const;
+
+  Mat4 localToWorld() const;
+  Mat4 worldToLocal() const;
+  Vec3 transformPoint(const Vec3& local) const;
+  Vec3 inverseTransformPoint(const Vec3& world) const;
+
+  Transform* parent() const { return parent_; }
+  // keepWorld: the object keeps its world position, rotation and scale under its new parent.
+  void setParent(Transform* parent, bool keepWorld = true);
+  Transform& root();
+  bool isChildOf(const Transform& ancestor) const;
+
+  int childCount() const { return static_cast<int>(children_.size()); }
+  Transform* child(int index) const;
+  const std::vector<Transform*>& children() const { return children_; }
+  // A child by name, or a "/"-separated path of names below this transform.
+  Transform* find(std::string_view path) const;
+
+  int siblingIndex() const;
+  void setSiblingIndex(int index);
+  void setAsFirstSibling() { setSiblingIndex(0); }
+  void setAsLastSibling() { setSiblingIndex(1 << 30); }
+
+ private:
+  friend class World;
+  friend class GameObject;
+  std::vector<Transform*>& siblings() const;
+
+  Vec3 localPosition_{0, 0, 0};
+  Quat localRotation_{1, 0, 0, 0};
+  Vec3 localScale_{1, 1, 1};
+  Transform* parent_ = nullptr;       // ownership of objects is the world's; links are kept in sync by it
+  std::vector<Transform*> children_;  // in sibling order
+};
+
+}  // namespace platform

@@ -1,0 +1,423 @@
+#include "platform/world.h"
+
+#include <algorithm>
+
+#include "platform/audio.h"
+#include "platform/event_system.h"
+#include "platform/input.h"
+#include "platform/log.h"
+#include "platform/physics2d.h"
+#include "platform/render_system.h"
+#include "platform/scene_registry.h"
+#include "platform/tween.h"
+
+namespace platform {
+namespace {
+World* g_current = nullptr;
+}
+
+World::World(WorldOptions options)
+    : random_(options.seed),
+      physics2d_(std::make_unique<Physics2D>(*this)),
+      tweens_(std::make_unique<TweenSystem>(*this)),
+      input_(std::make_unique<Input>(*this)),
+      eventSystem_(std::make_unique<EventSystem>(*this)),
+      audio_(std::make_unique<AudioSystem>(*this)),
+      render_(std::make_unique<RenderSystem>(*this)),
+      previous_(g_current) {
+  g_current = this;
+}
+
+World::~World() {
+  // Tear the scene down with its hooks while every subsystem still exists.
+  pendingScene_.clear();
+  unloadScene();
+  for (Transform* r : std::vector<Transform*>(roots_)) destroyNow(r->gameObject());
+  if (g_current == this) g_current = previous_;
+}
+
+World* World::current() {
+  return g_current;
+}
+
+// --- objects -------------------------------------------------------------------------------------
+
+GameObject& World::newObject(std::string name, Transform* parent, bool isTemplate) {
+  auto owned = std::make_unique<GameObject>(*this, std::move(name));
+  GameObject& o = *owned;
+  o.template_ = isTemplate || (parent && parent->gameObject().isTemplate());
+  owned_.emplace(o.id().key(), std::move(owned));
+  Transform& t = o.transform();
+  t.parent_ = parent;
+  if (parent)
+    parent->children_.push_back(&t);
+  else if (isTemplate)
+    templates_.push_back(&o);
+  else
+    roots_.push_back(&t);
+  return o;
+}
+
+GameObject& World::createObject(std::string name, Transform* parent) {
+  GameObject& o = newObject(std::move(name), parent, false);
+  if (!batching()) refreshActivation(o);
+  return o;
+}
+
+GameObject& World::createTemplate(std::string name) {
+  return newObject(std::move(name), nullptr, true);
+}
+
+void World::reserveIds(const GameObject& original, registry::RemapTable& table) {
+  table.emplace(original.id().key(), registry::reserve());
+  for (auto& c : original.components()) table.emplace(c->id().key(), registry::reserve());
+  for (Transform* child : original.transform().children()) reserveIds(child->gameObject(), table);
+}
+
+GameObject& World::cloneTree(const GameObject& original, Transform* parent, registry::RemapTable& table) {
+  // The object and then its transform take the ids reserved for them.
+  registry::setPendingIds({table.at(original.id().key()), table.at(original.transform().id().key())});
+  GameObject& copy = newObject(original.name, parent, false);
+  copy.tag = original.tag;
+  copy.layer = original.layer;
+  copy.active_ = original.active_;
+  Transform& t = copy.transform();
+  const Transform& ot = original.transform();
+  t.localPosition_ = ot.localPosition_;
+  t.localRotation_ = ot.localRotation_;
+  t.localScale_ = ot.localScale_;
+  for (size_t i = 1; i < original.components().size(); ++i) {
+    const Component& c = *original.components()[i];
+    registry::setPendingIds({table.at(c.id().key())});
+    copy.attach(c.clone());
+  }
+  for (Transform* child : ot.children()) cloneTree(child->gameObject(), &t, table);
+  return copy;
+}
+
+GameObject& World::instantiate(const GameObject& original, Transform* parent) {
+  const Vec3 pos = original.transform().position();
+  const Quat rot = original.transform().rotation();
+  return instantiate(original, pos, rot, parent);
+}
+
+GameObject& World::instantiate(const GameObject& original, const Vec3& position, const Quat& rotation,
+                               Transform* parent) {
+  registry::RemapTable table;
+  reserveIds(original, table);
+  GameObject* copy;
+  {
+    ActivationBatch batch(*this);
+    registry::ScopedRemap remap(table);
+    copy = &cloneTree(original, parent, table);
+    copy->transform().setPosition(position);
+    copy->transform().setRotation(rotation);
+  }
+  return *copy;
+}
+
+void World::destroy(GameObject& object, double delaySeconds) {
+  if (object.isTemplate() && !object.transform().parent()) {
+    log::error("Destroying an object template is not allowed: " + object.name);
+    return;
+  }
+  if (delaySeconds > 0) {
+    delayedDestroy_.push_back({Ref<GameObject>(object), time_.time + delaySeconds});
+    return;
+  }
+  if (object.destroyPending_) return;
+  object.destroyPending_ = true;
+  pendingDestroy_.emplace_back(object);
+}
+
+void World::destroy(Component& component) {
+  if (dynamic_cast<Transform*>(&component)) {
+    log::error("Cannot remove a Transform; destroy the object instead: " + component.name());
+    return;
+  }
+  pendingComponentDestroy_.emplace_back(component);
+}
+
+void World::markSurvivesSceneLoad(GameObject& object) {
+  // Only whole root objects survive a load, as in the engine the game targets.
+  Transform& root = object.transform().root();
+  root.gameObject().survives_ = true;
+}
+
+void World::forEachObject(const std::function<void(GameObject&)>& fn, bool includeInactive) const {
+  forEachObjectUntil(
+      [&](GameObject& o) {
+        fn(o);
+        return false;
+      },
+      includeInactive);
+}
+
+bool World::forEachObjectUntil(const std::function<bool(GameObject&)>& fn, bool includeInactive) const {
+  std::function<bool(Transform*)> walk = [&](Transform* t) {
+    GameObject& o = t->gameObject();
+    if (!includeInactive && !o.activeSelf()) return false;
+    if (fn(o)) return true;
+    for (size_t i = 0; i < t->children_.size(); ++i)
+      if (walk(t->children_[i])) return true;
+    return false;
+  };
+  for (size_t i = 0; i < roots_.size(); ++i)
+    if (walk(roots_[i])) return true;
+  return false;
+}
+
+GameObject* World::find(std::string_view nameOrPath) const {
+  if (nameOrPath.find('/') != std::string_view::npos) {
+    std::string_view path = nameOrPath;
+    if (path.front() == '/') path.remove_prefix(1);
+    const size_t slash = path.find('/');
+    const std::string_view rootName = path.substr(0, slash);
+    for (Transform* r : roots_) {
+      if (r->gameObject().name != rootName) continue;
+      Transform* t = slash == std::string_view::npos ? r : r->find(path.substr(slash + 1));
+      if (t && t->gameObject().activeInHierarchy()) return &t->gameObject();
+    }
+    return nullptr;
+  }
+  GameObject* found = nullptr;
+  forEachObjectUntil(
+      [&](GameObject& o) {
+        if (o.name != nameOrPath) return false;
+        found = &o;
+        return true;
+      },
+      false);
+  return found;
+}
+
+GameObject* World::findWithTag(std::string_view tag) const {
+  GameObject* found = nullptr;
+  forEachObjectUntil(
+      [&](GameObject& o) {
+        if (o.tag != tag) return false;
+        found = &o;
+        return true;
+      },
+      false);
+  return found;
+}
+
+std::vector<GameObject*> World::findAllWithTag(std::string_view tag) const {
+  std::vector<GameObject*> out;
+  forEachObject(
+      [&](GameObject& o) {
+        if (o.tag == tag) out.push_back(&o);
+      },
+      false);
+  return out;
+}
+
+// --- lifecycle -----------------------------------------------------------------------------------
+
+World::ActivationBatch::ActivationBatch(World& w) : world_(w) {
+  ++world_.batchDepth_;
+}
+
+World::ActivationBatch::~ActivationBatch() {
+  if (--world_.batchDepth_ > 0) return;
+  for (size_t i = 0; i < world_.roots_.size(); ++i) world_.refreshTree(world_.roots_[i]->gameObject());
+}
+
+void World::refreshTree(GameObject& object) {
+  if (object.isTemplate()) return;
+  // Index loops: hooks may add components or children while we walk.
+  for (size_t i = 0; i < object.components_.size(); ++i) object.components_[i]->onActivationChanged();
+  for (size_t i = 0; i < object.transform().children_.size(); ++i)
+    refreshTree(object.transform().children_[i]->gameObject());
+}
+
+void World::refreshActivation(GameObject& object) {
+  if (batching() || object.isTemplate()) return;
+  refreshTree(object);
+}
+
+void World::registerBehaviour(Behaviour* b) {
+  behaviours_.push_back(b);
+}
+
+void World::unregisterBehaviour(Behaviour* b) {
+  auto it = std::find(behaviours_.begin(), behaviours_.end(), b);
+  if (it != behaviours_.end()) *it = nullptr;
+  behavioursDirty_ = true;
+}
+
+void World::runPendingStarts() {
+  for (size_t i = 0; i < behaviours_.size(); ++i) {
+    Behaviour* b = behaviours_[i];
+    if (b && !b->started_ && b->enableDelivered_ && !b->gameObject().isDestroyed()) {
+      b->started_ = true;
+      b->Start();
+    }
+  }
+}
+
+void World::destroyNow(GameObject& object) {
+  // Hooks first, over the whole subtree, while everything still exists.
+  std::function<void(GameObject&)> hooks = [&](GameObject& o) {
+    o.destroyPending_ = true;
+    for (auto& c : o.components_) {
+      if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+        if (b->enableDelivered_) {
+          b->enableDelivered_ = false;
+          b->OnDisable();
+        }
+        b->stopAllRoutines();
+        if (b->awoken_) b->OnDestroy();
+      }
+    }
+    for (size_t i = 0; i < o.transform().children_.size(); ++i)
+      hooks(o.transform().children_[i]->gameObject());
+  };
+  hooks(object);
+  Transform& t = object.transform();
+  if (t.parent_)
+    std::erase(t.parent_->children_, &t);
+  else if (object.isTemplate())
+    std::erase(templates_, &object);
+  else
+    std::erase(roots_, &t);
+  deleteTree(object);
+}
+
+void World::deleteTree(GameObject& object) {
+  for (Transform* child : std::vector<Transform*>(object.transform().children_))
+    deleteTree(child->gameObject());
+  for (size_t i = object.components_.size(); i-- > 0;) object.components_[i]->onDetached();
+  owned_.erase(object.id().key());
+}
+
+void World::processDestroys() {
+  for (size_t i = 0; i < pendingComponentDestroy_.size(); ++i) {
+    Component* c = pendingComponentDestroy_[i].get();
+    if (!c) continue;
+    GameObject& o = c->gameObject();
+    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+      if (b->enableDelivered_) {
+        b->enableDelivered_ = false;
+        b->OnDisable();
+      }
+      if (b->awoken_) b->OnDestroy();
+    }
+    c->onDetached();
+    std::erase_if(o.components_, [&](const std::unique_ptr<Component>& p) { return p.get() == c; });
+  }
+  pendingComponentDestroy_.clear();
+  for (size_t i = 0; i < pendingDestroy_.size(); ++i)
+    if (GameObject* o = pendingDestroy_[i].get()) destroyNow(*o);
+  pendingDestroy_.clear();
+  if (behavioursDirty_) {
+    std::erase(behaviours_, nullptr);
+    behavioursDirty_ = false;
+  }
+}
+
+// --- frame ---------------------------------------------------------------------------------------
+
+void World::frame(double realDelta) {
+  Time& t = time_;
+  ++t.frameCount;
+  t.unscaledDeltaTime = static_cast<float>(realDelta);
+  t.deltaTime = static_cast<float>(realDelta * t.timeScale);
+  t.unscaledTime += realDelta;
+  t.time += realDelta * t.timeScale;
+
+  input_->beginFrame();
+  eventSystem_->process();
+  runPendingStarts();
+
+  t.fixedAccumulator += t.deltaTime;
+  const float frameDelta = t.deltaTime;
+  while (t.timeScale > 0 && t.fixedAccumulator + 1e-6 >= t.fixedDeltaTime) {
+    t.fixedAccumulator -= t.fixedDeltaTime;
+    t.inFixedStep = true;
+    t.deltaTime = t.fixedDeltaTime;
+    for (size_t i = 0; i < behaviours_.size(); ++i)
+      if (Behaviour* b = behaviours_[i]; b && b->started_ && b->isActiveAndEnabled()) b->FixedUpdate();
+    physics2d_->step(t.fixedDeltaTime);
+    physics2d_->deliverContacts();
+    t.inFixedStep = false;
+    t.deltaTime = frameDelta;
+  }
+
+  for (size_t i = 0; i < behaviours_.size(); ++i)
+    if (Behaviour* b = behaviours_[i]; b && b->started_ && b->isActiveAndEnabled()) b->Update();
+  for (size_t i = 0; i < behaviours_.size(); ++i)
+    if (Behaviour* b = behaviours_[i]; b && !b->gameObject().isDestroyed()) b->resumeRoutines();
+  for (size_t i = 0; i < behaviours_.size(); ++i)
+    if (Behaviour* b = behaviours_[i]; b && !b->gameObject().isDestroyed()) b->runDueInvokes();
+  tweens_->advance(t.deltaTime);
+  for (size_t i = 0; i < behaviours_.size(); ++i)
+    if (Behaviour* b = behaviours_[i]; b && b->started_ && b->isActiveAndEnabled()) b->LateUpdate();
+  render_->updateVisibility();
+  for (size_t i = 0; i < behaviours_.size(); ++i)
+    if (Behaviour* b = behaviours_[i]; b && b->started_ && b->isActiveAndEnabled()) b->OnGUI();
+  audio_->update();
+
+  for (size_t i = 0; i < delayedDestroy_.size();) {
+    if (!delayedDestroy_[i].object) {
+      delayedDestroy_.erase(delayedDestroy_.begin() + static_cast<std::ptrdiff_t>(i));
+    } else if (delayedDestroy_[i].at <= t.time + 1e-9) {
+      destroy(*delayedDestroy_[i].object);
+      delayedDestroy_.erase(delayedDestroy_.begin() + static_cast<std::ptrdiff_t>(i));
+    } else {
+      ++i;
+    }
+  }
+  processDestroys();
+
+  if (!pendingScene_.empty()) {
+    std::string name = std::move(pendingScene_);
+    pendingScene_.clear();
+    loadSceneNow(name);
+  }
+}
+
+// --- scenes --------------------------------------------------------------------------------------
+
+bool World::loadScene(const std::string& name) {
+  if (!scenes::find(name)) {
+    log::error("Scene '" + name + "' couldn't be loaded because it is not in the scene list");
+    return false;
+  }
+  pendingScene_ = name;
+  return true;
+}
+
+void World::unloadScene() {
+  for (Transform* r : std::vector<Transform*>(roots_))
+    if (!r->gameObject().survives_) destroyNow(r->gameObject());
+  for (GameObject* tmpl : std::vector<GameObject*>(templates_)) destroyNow(*tmpl);
+  pendingDestroy_.clear();
+  pendingComponentDestroy_.clear();
+  delayedDestroy_.clear();
+  std::erase(behaviours_, nullptr);
+  behavioursDirty_ = false;
+}
+
+bool World::loadSceneNow(const std::string& name) {
+  const SceneBuilder* builder = scenes::find(name);
+  if (!builder) {
+    log::error("Scene '" + name + "' couldn't be loaded because it is not in the scene list");
+    return false;
+  }
+  unloadScene();
+  activeScene_ = name;
+  {
+    ActivationBatch batch(*this);
+    (*builder)(*this);
+  }
+  for (auto& listener : sceneListeners_) listener(name);
+  return true;
+}
+
+void World::addSceneStartedListener(std::function<void(const std::string&)> listener) {
+  sceneListeners_.push_back(std::move(listener));
+}
+
+}  // namespace platform

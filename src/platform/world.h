@@ -1,0 +1,175 @@
+#pragma once
+// World: the one scene graph of the running game, its clock, its subsystems and the frame loop.
+// Frame order (docs/architecture.md): input sampled and UI events; pending Starts; fixed steps
+// (FixedUpdate, physics step, contact callbacks); Update; timed sequences; scheduled calls; tweens;
+// LateUpdate; visibility callbacks; GUI pass; settings committed; deferred destroys; scene load.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/behaviour.h"
+#include "platform/game_object.h"
+#include "platform/random.h"
+#include "platform/time.h"
+
+namespace platform {
+
+class Behaviour;
+class Physics2D;
+class TweenSystem;
+class Input;
+class EventSystem;
+class AudioSystem;
+class RenderSystem;
+
+struct WorldOptions {
+  std::uint64_t seed = 1;
+};
+
+class World {
+ public:
+  explicit World(WorldOptions options = {});
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  // The world the engine runs (the latest constructed one still alive).
+  static World* current();
+
+  // --- objects -------------------------------------------------------------------------------
+  // A new active object; with a parent it becomes its last child (a template's child is a template).
+  GameObject& createObject(std::string name, Transform* parent = nullptr);
+  // The root of an object template: never active, never found, only copied by instantiate.
+  GameObject& createTemplate(std::string name);
+  // Deep copy of an object (or template) with its children and components; references inside the
+  // copied tree are redirected to the copies. The copy keeps the original's own active flag (a
+  // template's copy is live) and is placed under parent at the given world position and rotation.
+  GameObject& instantiate(const GameObject& original, Transform* parent = nullptr);
+  GameObject& instantiate(const GameObject& original, const Vec3& position, const Quat& rotation,
+                          Transform* parent = nullptr);
+
+  // Destroyed at the end of the frame (children too), after OnDisable / OnDestroy.
+  void destroy(GameObject& object, double delaySeconds = 0);
+  void destroy(Component& component);
+  void markSurvivesSceneLoad(GameObject& object);
+
+  // "a/b/c" is a path from a root; a plain name is the first active object of that name in scene
+  // order (survivors of earlier scenes first, then the scene's objects depth first).
+  GameObject* find(std::string_view nameOrPath) const;
+  GameObject* findWithTag(std::string_view tag) const;
+  std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
+  template <class T>
+  T* findObjectOfType(bool includeInactive = false) const {
+    T* found = nullptr;
+    forEachObjectUntil([&](GameObject& o) { return (found = o.getComponent<T>()) != nullptr; },
+                       includeInactive);
+    return found;
+  }
+  template <class T>
+  std::vector<T*> findObjectsOfType(bool includeInactive = false) const {
+    std::vector<T*> out;
+    forEachObject(
+        [&](GameObject& o) {
+          for (T* c : o.getComponents<T>()) out.push_back(c);
+        },
+        includeInactive);
+    return out;
+  }
+  // Scene order: roots in order, each depth first (inactive subtrees skipped unless asked).
+  void forEachObject(const std::function<void(GameObject&)>& fn, bool includeInactive = true) const;
+  bool forEachObjectUntil(const std::function<bool(GameObject&)>& fn, bool includeInactive = true) const;
+  const std::vector<Transform*>& roots() const { return roots_; }
+
+  // While a batch is open, lifecycle hooks of new or (de)activated objects wait; when the last
+  // batch closes they run over the whole scene in scene order. Scene builders run inside one.
+  class ActivationBatch {
+   public:
+    explicit ActivationBatch(World& w);
+    ~ActivationBatch();
+    ActivationBatch(const ActivationBatch&) = delete;
+    ActivationBatch& operator=(const ActivationBatch&) = delete;
+
+   private:
+    World& world_;
+  };
+
+  // --- frame ----------------------------------------------------------------------------------
+  void frame(double realDeltaSeconds);
+  Time& time() { return time_; }
+  const Time& time() const { return time_; }
+
+  // --- scenes ---------------------------------------------------------------------------------
+  // Requests a single-mode load at the end of this frame. Unknown names are logged and refused.
+  bool loadScene(const std::string& name);
+  // Loads at once (start-up and tests).
+  bool loadSceneNow(const std::string& name);
+  const std::string& activeSceneName() const { return activeScene_; }
+  bool sceneLoadPending() const { return !pendingScene_.empty(); }
+  // Called after each scene has been built and activated.
+  void addSceneStartedListener(std::function<void(const std::string&)> listener);
+
+  // --- subsystems -----------------------------------------------------------------------------
+  Physics2D& physics2d() { return *physics2d_; }
+  TweenSystem& tweens() { return *tweens_; }
+  Input& input() { return *input_; }
+  EventSystem& eventSystem() { return *eventSystem_; }
+  AudioSystem& audio() { return *audio_; }
+  RenderSystem& render() { return *render_; }
+  Random& random() { return random_; }
+
+  // --- engine internals (components and subsystems) --------------------------------------------
+  void refreshActivation(GameObject& object);
+  void registerBehaviour(Behaviour* b);
+  void unregisterBehaviour(Behaviour* b);
+  bool batching() const { return batchDepth_ > 0; }
+  std::vector<Transform*>& rootList() { return roots_; }
+  // Every behaviour of the object, enabled or not (for contact, tap and visibility callbacks).
+  template <class F>
+  static void forEachBehaviour(GameObject& o, F&& fn) {
+    for (auto& c : o.components())
+      if (auto* b = dynamic_cast<Behaviour*>(c.get())) fn(*b);
+  }
+
+ private:
+  GameObject& newObject(std::string name, Transform* parent, bool isTemplate);
+  void destroyNow(GameObject& object);
+  void deleteTree(GameObject& object);
+  void runPendingStarts();
+  void processDestroys();
+  void unloadScene();
+  void refreshTree(GameObject& object);
+  GameObject& cloneTree(const GameObject& original, Transform* parent, registry::RemapTable& table);
+  void reserveIds(const GameObject& original, registry::RemapTable& table);
+
+  Time time_;
+  Random random_;
+  std::unordered_map<std::uint64_t, std::unique_ptr<GameObject>> owned_;
+  std::vector<Transform*> roots_;
+  std::vector<GameObject*> templates_;
+  std::vector<Behaviour*> behaviours_;  // creation order; null slots compacted at frame end
+  bool behavioursDirty_ = false;
+  std::vector<Ref<GameObject>> pendingDestroy_;
+  std::vector<Ref<Component>> pendingComponentDestroy_;
+  struct DelayedDestroy {
+    Ref<GameObject> object;
+    double at;
+  };
+  std::vector<DelayedDestroy> delayedDestroy_;
+  int batchDepth_ = 0;
+  std::string activeScene_;
+  std::string pendingScene_;
+  std::vector<std::function<void(const std::string&)>> sceneListeners_;
+
+  std::unique_ptr<Physics2D> physics2d_;
+  std::unique_ptr<TweenSystem> tweens_;
+  std::unique_ptr<Input> input_;
+  std::unique_ptr<EventSystem> eventSystem_;
+  std::unique_ptr<AudioSystem> audio_;
+  std::unique_ptr<RenderSystem> render_;
+  World* previous_ = nullptr;
+};
+
+}  // namespace platform

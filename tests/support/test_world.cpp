@@ -1,0 +1,50 @@
+#include "support/test_world.h"
+
+#include <algorithm>
+
+namespace testing_support {
+namespace {
+std::vector<std::function<void()>>& resets() {
+  static std::vector<std::function<void()>> r;
+  return r;
+}
+bool runResets() {
+  for (auto& r : resets()) r();
+  return true;
+}
+}  // namespace
+
+void TestWorld::addGlobalReset(std::function<void()> reset) {
+  resets().push_back(std::move(reset));
+}
+
+TestWorld::TestWorld()
+    : previousSink_(
+          (runResets(), platform::log::setSink([this](platform::log::Level level, std::string_view t) {
+             lines_.push_back((level == platform::log::Level::Error ? "error: " : "") + std::string(t));
+           }))) {
+  platform::log::setEchoToStderr(false);
+}
+
+TestWorld::~TestWorld() {
+  platform::log::setSink(previousSink_);
+  platform::log::setEchoToStderr(true);
+}
+
+void TestWorld::frames(int n) {
+  for (int i = 0; i < n; ++i) world_.frame(1.0 / 60);
+}
+
+void TestWorld::seconds(double s) {
+  frames(static_cast<int>(s * 60 + 0.5));
+}
+
+bool TestWorld::logged(const std::string& line) const {
+  return countLogged(line) > 0;
+}
+
+int TestWorld::countLogged(const std::string& line) const {
+  return static_cast<int>(std::count(lines_.begin(), lines_.end(), line));
+}
+
+}  // namespace testing_support

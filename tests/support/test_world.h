@@ -1,0 +1,39 @@
+#pragma once
+// Headless test world: a fresh engine world with captured log lines and fixed 1/60 s frames.
+// Every global state of the engine (and, through resetters, of the game) starts clean in each one.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/log.h"
+#include "platform/world.h"
+
+namespace testing_support {
+
+class TestWorld {
+ public:
+  TestWorld();
+  ~TestWorld();
+
+  platform::World& world() { return world_; }
+  platform::World* operator->() { return &world_; }
+
+  void frames(int n = 1);
+  void seconds(double s);
+
+  // Log lines captured since the world was made, "error: " prefixed for errors.
+  const std::vector<std::string>& logLines() const { return lines_; }
+  bool logged(const std::string& line) const;
+  int countLogged(const std::string& line) const;
+  void clearLog() { lines_.clear(); }
+
+  // Game code registers resetters for its static state; each TestWorld runs them all first.
+  static void addGlobalReset(std::function<void()> reset);
+
+ private:
+  std::vector<std::string> lines_;
+  platform::log::Sink previousSink_;
+  platform::World world_;
+};
+
+}  // namespace testing_support
