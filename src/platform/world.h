@@ -25,6 +25,13 @@ class EventSystem;
 class AudioSystem;
 class RenderSystem;
 
+// The drawable surface in pixels (the window's size, or the headless frame's).
+struct Screen {
+  int width = 1280;
+  int height = 720;
+  float dpi = 96;
+};
+
 struct WorldOptions {
   std::uint64_t seed = 1;
 };
@@ -119,6 +126,7 @@ class World {
   AudioSystem& audio() { return *audio_; }
   RenderSystem& render() { return *render_; }
   Random& random() { return random_; }
+  Screen& screen() { return screen_; }
 
   // --- engine internals (components and subsystems) --------------------------------------------
   void refreshActivation(GameObject& object);
@@ -146,6 +154,7 @@ class World {
 
   Time time_;
   Random random_;
+  Screen screen_;
   std::unordered_map<std::uint64_t, std::unique_ptr<GameObject>> owned_;
   std::vector<Transform*> roots_;
   std::vector<GameObject*> templates_;
