@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/app_services.h"
+
 namespace testing_support {
 namespace {
 std::vector<std::function<void()>>& resets() {
@@ -24,6 +26,7 @@ TestWorld::TestWorld()
              lines_.push_back((level == platform::log::Level::Error ? "error: " : "") + std::string(t));
            }))) {
   platform::log::setEchoToStderr(false);
+  world_.app().setRecording(true);  // tests read opened URLs; nothing is started
 }
 
 TestWorld::~TestWorld() {
