@@ -1,0 +1,49 @@
+#include "app/object_dump.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+
+#include "platform/game_object.h"
+#include "platform/log.h"
+
+namespace app {
+namespace {
+
+constexpr std::array<std::string_view, 8> kBuiltIn = {"name",   "path",       "active", "pos",
+                                                      "parent", "components", "layer",  "order"};
+
+std::map<std::string, DumpField>& fields() {
+  static std::map<std::string, DumpField> table;
+  return table;
+}
+
+}  // namespace
+
+void registerDumpField(const std::string& name, DumpField field) {
+  if (std::find(kBuiltIn.begin(), kBuiltIn.end(), name) != kBuiltIn.end()) {
+    platform::log::error("Dump field '" + name + "' is built in and cannot be replaced");
+    return;
+  }
+  fields()[name] = std::move(field);
+}
+
+std::string dumpObject(platform::GameObject& object) {
+  platform::Transform& t = object.transform();
+  const platform::Vec3 p = t.position();
+  std::vector<JsonValue> components;
+  for (auto& c : object.components()) components.emplace_back(c->typeName());
+
+  JsonObject json;
+  json.add("name", object.name)
+      .add("path", object.path())
+      .add("active", object.activeInHierarchy())
+      .add("pos", JsonValue::array({p.x, p.y, p.z}))
+      .add("parent", t.parent() ? JsonValue(t.parent()->gameObject().path()) : JsonValue::null())
+      .add("components", JsonValue::array(components));
+  for (auto& [name, field] : fields())
+    if (std::optional<JsonValue> value = field(object)) json.add(name, *value);
+  return json.text();
+}
+
+}  // namespace app
