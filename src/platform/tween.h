@@ -5,7 +5,8 @@
 // Contract (docs/architecture.md, "Tweens"):
 // - A tween starts on its first advance after its delay: `begin` runs then (so start values are
 //   read at start, not at creation) and returns the step that receives the eased progress. Every
-//   tween eases with kDefaultEase unless told otherwise; its final step receives exactly 1.
+//   tween eases with kDefaultEase unless told otherwise; its final step receives exactly 1 (0 after
+//   an even number of yoyo loops).
 // - Tweens advance in game time (they stand still at time scale 0) unless setIgnoreTimeScale.
 // - Every tween knows its target. Once the target is destroyed (or its object is marked for
 //   destruction) the tween dies silently: no step, no completion.
