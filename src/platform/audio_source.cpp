@@ -23,18 +23,18 @@ AudioSource::AudioSource(const AudioSource& other) : Component(other), settings_
 
 void AudioSource::setClip(AudioClipRef clip) {
   if (clip == settings_.clip) return;
-  if (live_) world().audio().stopClip(*this);
+  world().audio().stopClip(*this);
   settings_.clip = std::move(clip);
 }
 
 void AudioSource::setVolume(float volume) {
   settings_.volume = std::clamp(volume, 0.0f, 1.0f);
-  if (live_) world().audio().refreshVolume(*this);
+  world().audio().refreshVolume(*this);
 }
 
 void AudioSource::setMute(bool mute) {
   settings_.mute = mute;
-  if (live_) world().audio().refreshVolume(*this);
+  world().audio().refreshVolume(*this);
 }
 
 void AudioSource::setPitch(float pitch) {
@@ -62,38 +62,37 @@ void AudioSource::playOneShot(const AudioClipRef& clip, float volumeScale) {
 }
 
 void AudioSource::stop() {
-  if (live_) world().audio().stopAll(*this);
+  world().audio().stopAll(*this);
 }
 
 void AudioSource::pause() {
-  if (live_) world().audio().setPaused(*this, true);
+  world().audio().setPaused(*this, true);
 }
 
 void AudioSource::unPause() {
-  if (live_) world().audio().setPaused(*this, false);
+  world().audio().setPaused(*this, false);
 }
 
 bool AudioSource::isPlaying() const {
-  return live_ && world().audio().isPlaying(*this);
+  return world().audio().isPlaying(*this);
 }
 
 double AudioSource::time() const {
-  return live_ ? world().audio().time(*this) : 0.0;
+  return world().audio().time(*this);
 }
 
 void AudioSource::onActivationChanged() {
-  const bool live = isActiveAndEnabled();
-  if (live == live_) return;
-  live_ = live;
-  if (!live)
+  // Stops unconditionally: a play during a scene build comes before the first activation news.
+  const bool wasAwake = awake_;
+  awake_ = isActiveAndEnabled();
+  if (!awake_)
     world().audio().stopAll(*this);
-  else if (settings_.playOnAwake)
+  else if (!wasAwake && settings_.playOnAwake)
     play();
 }
 
 void AudioSource::onDetached() {
-  if (live_) world().audio().stopAll(*this);
-  live_ = false;
+  world().audio().stopAll(*this);
 }
 
 }  // namespace platform

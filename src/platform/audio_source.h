@@ -70,7 +70,7 @@ class AudioSource final : public Component {
   bool canPlay(const char* what) const;
 
   AudioSourceSettings settings_;
-  bool live_ = false;  // active and enabled as last seen
+  bool awake_ = false;  // active and enabled as last seen
 };
 
 }  // namespace platform

@@ -249,6 +249,10 @@ TEST_F(Audio, InactiveDisabledOrDestroyedSourcesFallSilent) {
 
 namespace {
 SceneRegistration audioScene("AudioOnAwake", [](World& w) {
+  GameObject& hidden = w.createObject("Hidden");  // played while built, then hidden before the scene starts
+  hidden.addComponent<AudioSource>(AudioSourceSettings{.clip = w.audio().clip("pop"), .playOnAwake = false})
+      .play();
+  hidden.setActive(false);
   const AudioClipRef birds = w.audio().clip("birds");
   w.createObject("Garden").addComponent<AudioSource>(AudioSourceSettings{.clip = birds, .loop = true});
   w.createObject("Quiet").addComponent<AudioSource>(AudioSourceSettings{.clip = birds, .playOnAwake = false});
@@ -262,7 +266,9 @@ SceneRegistration audioScene("AudioOnAwake", [](World& w) {
 TEST_F(Audio, PlayOnAwakeStartsWheneverTheSourceBecomesActiveAndEnabled) {
   tw->loadSceneNow("AudioOnAwake");
   // Not on awake, without a clip, or inactive: silent.
-  EXPECT_EQ(journal(), Lines{"start birds 1.00 loop @Garden"});
+  EXPECT_EQ(journal(),
+            (Lines{"start pop 1.00 @Hidden", "stop pop @Hidden", "start birds 1.00 loop @Garden"}));
+  rec().clear();
   GameObject& garden = *tw->find("Garden");
   garden.setActive(false);
   garden.setActive(true);  // woken again: plays again, as in the engine the game was made for
@@ -274,9 +280,8 @@ TEST_F(Audio, PlayOnAwakeStartsWheneverTheSourceBecomesActiveAndEnabled) {
   car.addComponent<AudioSource>(AudioSourceSettings{.clip = clip("engine", 1), .loop = true});
   tw->instantiate(car);
   tw->instantiate(car);
-  EXPECT_EQ(journal(),
-            (Lines{"start birds 1.00 loop @Garden", "stop birds @Garden", "start birds 1.00 loop @Garden",
-                   "start bell 1.00 @Later", "start engine 1.00 loop @Car", "start engine 1.00 loop @Car"}));
+  EXPECT_EQ(journal(), (Lines{"stop birds @Garden", "start birds 1.00 loop @Garden", "start bell 1.00 @Later",
+                              "start engine 1.00 loop @Car", "start engine 1.00 loop @Car"}));
   EXPECT_EQ(audio().voiceCount(), 4u);
   EXPECT_TRUE(tw.logLines().empty());
 }
