@@ -68,6 +68,8 @@ class Collider2D : public Component {
   b2Body* body_ = nullptr;            // the rigidbody's body, or a static one owned here
   std::vector<b2Fixture*> fixtures_;  // one per convex piece
   Affine2 shapeFrame_{0};             // local space to body space when the fixtures were made
+  Affine2 syncedWorld_{0};            // local space to world at the last sync, and the body's pose then
+  Pose2D syncedBodyPose_;
 };
 
 class BoxCollider2D final : public Collider2D {

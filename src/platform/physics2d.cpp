@@ -258,12 +258,16 @@ void Physics2D::syncCollider(Collider2D& c) {
     c.resolveDirty_ = false;
   }
   const Mat4 m = c.transform().localToWorld();
-  const Pose2D pose = c.rigidbody_ ? c.rigidbody_->bodyPose_ : poseOf(m);
+  const Affine2 world = affineXY(m);
+  const Pose2D bodyPose = c.rigidbody_ ? c.rigidbody_->bodyPose_ : Pose2D{};
+  // Most colliders did not move when something else did: skip the trigonometry for them.
+  if (c.body_ && !c.shapeDirty_ && world == c.syncedWorld_ && bodyPose == c.syncedBodyPose_) return;
+  const Pose2D pose = c.rigidbody_ ? bodyPose : poseOf(m);
   if (!finite(pose) || !std::isfinite(m[0][0] + m[0][1] + m[1][0] + m[1][1])) {
     destroyFixtures(c);
     return;
   }
-  const Affine2 frame = inverseOf(pose) * affineXY(m);
+  const Affine2 frame = inverseOf(pose) * world;
   bool moved = false;
   if (!c.body_) {
     if (c.rigidbody_) {
@@ -283,6 +287,8 @@ void Physics2D::syncCollider(Collider2D& c) {
     buildFixtures(c, frame);
   else if (moved)
     wakeBodiesTouching(*c.body_);
+  c.syncedWorld_ = world;
+  c.syncedBodyPose_ = bodyPose;
 }
 
 void Physics2D::buildFixtures(Collider2D& c, const Affine2& frame) {

@@ -477,4 +477,12 @@ TEST(Rigidbody2D, CollidersFindTheirBodyAsTheHierarchyChanges) {
   tw->frame(0.02);
   EXPECT_EQ(box.attachedRigidbody(), nullptr);
   EXPECT_EQ(w.physics2d().overlapPoint(Vec2(wheel.transform().position())), &box);
+
+  // A body with colliders below it goes with its object.
+  cart.addComponent<Rigidbody2D>();
+  const Vec2 at(wheel.transform().position());
+  EXPECT_NE(box.attachedRigidbody(), nullptr);
+  w.destroy(cart);
+  tw->frame(0.02);
+  EXPECT_EQ(w.physics2d().overlapPoint(at), nullptr);
 }
