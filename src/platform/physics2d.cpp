@@ -103,6 +103,16 @@ void sendTrigger(const Ref<Collider2D>& own, const Ref<Collider2D>& other) {
   toEachBehaviour(own, other, [&](Behaviour& b) { b.OnTriggerEnter2D(*other.get()); });
 }
 
+// Creation order, each collider once (a polygon has several pieces).
+std::vector<Collider2D*> finishOverlap(std::vector<Collider2D*>& hits) {
+  std::sort(hits.begin(), hits.end(),
+            [](const Collider2D* a, const Collider2D* b) { return a->creationIndex() < b->creationIndex(); });
+  hits.erase(std::unique(hits.begin(), hits.end()), hits.end());
+  // Box2D lags behind activation changes made while a scene is being built; the scene never does.
+  std::erase_if(hits, [](const Collider2D* c) { return !c->isActiveAndEnabled(); });
+  return std::move(hits);
+}
+
 }  // namespace
 
 bool LayerMask::includes(const std::string& layer) const {
@@ -428,15 +438,6 @@ void Physics2D::deliverContacts() {
 }
 
 // --- queries -------------------------------------------------------------------------------------
-
-std::vector<Collider2D*> Physics2D::finishOverlap(std::vector<Collider2D*>& hits) {
-  std::sort(hits.begin(), hits.end(),
-            [](const Collider2D* a, const Collider2D* b) { return a->creationIndex() < b->creationIndex(); });
-  hits.erase(std::unique(hits.begin(), hits.end()), hits.end());
-  // Box2D lags behind activation changes made while a scene is being built; the scene never does.
-  std::erase_if(hits, [](const Collider2D* c) { return !c->isActiveAndEnabled(); });
-  return std::move(hits);
-}
 
 std::vector<Collider2D*> Physics2D::overlapShape(const b2Shape& shape, const LayerMask& mask) {
   syncTransforms();

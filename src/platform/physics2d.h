@@ -118,7 +118,6 @@ class Physics2D {
   void trackUnsimulatedTriggers();
 
   std::vector<Collider2D*> overlapShape(const b2Shape& shape, const LayerMask& mask);
-  std::vector<Collider2D*> finishOverlap(std::vector<Collider2D*>& hits);
 
   std::unique_ptr<b2World> b2_;
   std::unique_ptr<ContactTracker2D> contacts_;

@@ -4,7 +4,6 @@
 // x and y, z kept; rotation turned about z); moving the object by hand teleports the body. The body
 // exists while the component is enabled and its object active in the hierarchy; settings made
 // without a body are kept and applied when it appears. Angles are degrees, like the transforms.
-#include <cstdint>
 
 #include "platform/component.h"
 #include "platform/math.h"
