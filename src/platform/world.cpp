@@ -8,6 +8,8 @@
 #include "platform/log.h"
 #include "platform/physics2d.h"
 #include "platform/render_system.h"
+#include "platform/app_services.h"
+#include "platform/settings_store.h"
 #include "platform/scene_registry.h"
 #include "platform/tween.h"
 
@@ -24,6 +26,8 @@ World::World(WorldOptions options)
       eventSystem_(std::make_unique<EventSystem>(*this)),
       audio_(std::make_unique<AudioSystem>(*this)),
       render_(std::make_unique<RenderSystem>(*this)),
+      settings_(options.settings ? std::move(options.settings) : SettingsStore::openInMemory()),
+      app_(std::make_unique<AppServices>()),
       previous_(g_current) {
   g_current = this;
 }
@@ -33,6 +37,7 @@ World::~World() {
   pendingScene_.clear();
   unloadScene();
   for (Transform* r : std::vector<Transform*>(roots_)) destroyNow(r->gameObject());
+  settings_->commitFrame();
   if (g_current == this) g_current = previous_;
 }
 
@@ -370,6 +375,8 @@ void World::frame(double realDelta) {
     }
   }
   processDestroys();
+  // One transaction for everything the frame changed (a crash loses at most this frame).
+  settings_->commitFrame();
 
   if (!pendingScene_.empty()) {
     std::string name = std::move(pendingScene_);

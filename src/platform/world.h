@@ -2,7 +2,7 @@
 // World: the one scene graph of the running game, its clock, its subsystems and the frame loop.
 // Frame order (docs/architecture.md): input sampled and UI events; pending Starts; fixed steps
 // (FixedUpdate, physics step, contact callbacks); Update; timed sequences; scheduled calls; tweens;
-// LateUpdate; visibility callbacks; GUI pass; settings committed; deferred destroys; scene load.
+// LateUpdate; visibility callbacks; GUI pass; deferred destroys; settings committed; scene load.
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,6 +13,7 @@
 #include "platform/behaviour.h"
 #include "platform/game_object.h"
 #include "platform/random.h"
+#include "platform/settings_store.h"
 #include "platform/time.h"
 
 namespace platform {
@@ -24,6 +25,7 @@ class Input;
 class EventSystem;
 class AudioSystem;
 class RenderSystem;
+class AppServices;
 
 // The drawable surface in pixels (the window's size, or the headless frame's).
 struct Screen {
@@ -34,6 +36,8 @@ struct Screen {
 
 struct WorldOptions {
   std::uint64_t seed = 1;
+  // Settings store to use; null: a fresh in-memory one.
+  std::unique_ptr<SettingsStore> settings;
 };
 
 class World {
@@ -125,6 +129,8 @@ class World {
   EventSystem& eventSystem() { return *eventSystem_; }
   AudioSystem& audio() { return *audio_; }
   RenderSystem& render() { return *render_; }
+  SettingsStore& settings() { return *settings_; }
+  AppServices& app() { return *app_; }
   Random& random() { return random_; }
   Screen& screen() { return screen_; }
 
@@ -178,6 +184,8 @@ class World {
   std::unique_ptr<EventSystem> eventSystem_;
   std::unique_ptr<AudioSystem> audio_;
   std::unique_ptr<RenderSystem> render_;
+  std::unique_ptr<SettingsStore> settings_;
+  std::unique_ptr<AppServices> app_;
   World* previous_ = nullptr;
 };
 

@@ -2,28 +2,18 @@
 
 #include <algorithm>
 
+#include "platform/app_services.h"
+#include "platform/global_reset.h"
+
 namespace testing_support {
-namespace {
-std::vector<std::function<void()>>& resets() {
-  static std::vector<std::function<void()>> r;
-  return r;
-}
-bool runResets() {
-  for (auto& r : resets()) r();
-  return true;
-}
-}  // namespace
-
-void TestWorld::addGlobalReset(std::function<void()> reset) {
-  resets().push_back(std::move(reset));
-}
-
 TestWorld::TestWorld()
-    : previousSink_(
-          (runResets(), platform::log::setSink([this](platform::log::Level level, std::string_view t) {
-             lines_.push_back((level == platform::log::Level::Error ? "error: " : "") + std::string(t));
-           }))) {
+    : previousSink_((platform::globals::resetAll(),
+                     platform::log::setSink([this](platform::log::Level level, std::string_view t) {
+                       lines_.push_back((level == platform::log::Level::Error ? "error: " : "") +
+                                        std::string(t));
+                     }))) {
   platform::log::setEchoToStderr(false);
+  world_.app().setRecording(true);  // tests read opened URLs; nothing is started
 }
 
 TestWorld::~TestWorld() {

@@ -1,6 +1,6 @@
 #pragma once
 // Headless test world: a fresh engine world with captured log lines and fixed 1/60 s frames.
-// Every global state of the engine (and, through resetters, of the game) starts clean in each one.
+// Every registered global state (platform/global_reset.h) is reset before the world is made.
 #include <functional>
 #include <string>
 #include <vector>
@@ -26,9 +26,6 @@ class TestWorld {
   bool logged(const std::string& line) const;
   int countLogged(const std::string& line) const;
   void clearLog() { lines_.clear(); }
-
-  // Game code registers resetters for its static state; each TestWorld runs them all first.
-  static void addGlobalReset(std::function<void()> reset);
 
  private:
   std::vector<std::string> lines_;

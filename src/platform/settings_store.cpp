@@ -1,0 +1,331 @@
+#include "platform/settings_store.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <limits>
+#include <system_error>
+
+#include "platform/log.h"
+
+namespace platform {
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kSchemaVersion = 1;
+// How long to wait for another program's lock. Its commits take microseconds, and a failed commit is
+// retried every frame, so a longer wait would only stall frames.
+constexpr int kBusyTimeoutMs = 20;
+constexpr const char* kCreateTable =
+    "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL) WITHOUT ROWID";
+
+// Files SQLite keeps beside the database. They travel with a damaged file: they are part of it, and a
+// fresh database at the original path would delete a WAL left there or replay a hot journal into itself.
+constexpr const char* kSidecarSuffixes[] = {"-wal", "-shm", "-journal"};
+
+std::string utcStamp() {
+  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
+  return text;
+}
+
+// Moves `file` and its sidecars to a fresh "<file>.damaged-<UTC time>" name and returns that name.
+fs::path moveAside(const fs::path& file, std::error_code& error) {
+  const std::string base = file.string() + ".damaged-" + utcStamp();
+  fs::path aside = base;
+  for (int n = 2; fs::exists(fs::symlink_status(aside)); ++n) aside = base + "-" + std::to_string(n);
+  fs::rename(file, aside, error);
+  if (error) return {};
+  for (const char* suffix : kSidecarSuffixes) {
+    const fs::path sidecar = file.string() + suffix;
+    if (!fs::exists(fs::symlink_status(sidecar))) continue;
+    fs::rename(sidecar, aside.string() + suffix, error);
+    if (error) return {};
+  }
+  return aside;
+}
+
+// The first line of an integrity report that names a problem (the report can span many lines).
+std::string firstProblem(const std::string& report) {
+  std::size_t start = 0;
+  while (start < report.size()) {
+    const std::size_t end = std::min(report.find('\n', start), report.size());
+    if (report.compare(start, 3, "***") != 0) return report.substr(start, end - start);
+    start = end + 1;
+  }
+  return report;
+}
+
+}  // namespace
+
+void SettingsStore::DbCloser::operator()(sqlite3* db) const {
+  sqlite3_close_v2(db);
+}
+void SettingsStore::StatementFinalizer::operator()(sqlite3_stmt* statement) const {
+  sqlite3_finalize(statement);
+}
+
+std::unique_ptr<SettingsStore> SettingsStore::open(const fs::path& file) {
+  std::unique_ptr<SettingsStore> store(new SettingsStore());
+  store->openFile(file);
+  store->statements_ = 0;
+  return store;
+}
+
+std::unique_ptr<SettingsStore> SettingsStore::openInMemory() {
+  std::unique_ptr<SettingsStore> store(new SettingsStore());
+  store->location_ = ":memory:";
+  store->openMemory();
+  store->statements_ = 0;
+  return store;
+}
+
+SettingsStore::~SettingsStore() {
+  commitFrame();
+}
+
+void SettingsStore::openFile(const fs::path& file) {
+  location_ = file.string();
+  auto keepInMemory = [&](const std::string& reason) {
+    log::error("settings: cannot use " + location_ + " (" + reason +
+               "); keeping settings in memory only, changes will not be saved");
+    openMemory();
+  };
+
+  std::error_code error;
+  if (file.has_parent_path()) fs::create_directories(file.parent_path(), error);
+  if (error) return keepInMemory("cannot create its folder: " + error.message());
+
+  const bool existed = fs::exists(fs::symlink_status(file, error));
+  bool inUse = false;
+  const std::optional<std::string> damage = tryOpen(file, &inUse);
+  if (!damage) return;
+  // A file another program holds locked is not damaged: it stays where it is.
+  if (!existed || inUse) return keepInMemory(*damage);
+
+  const fs::path aside = moveAside(file, error);
+  if (error) {
+    log::error("settings: " + location_ + " is damaged (" + *damage + ") and could not be moved aside (" +
+               error.message() + "); keeping settings in memory only, changes will not be saved");
+    return openMemory();
+  }
+  if (const auto reason = tryOpen(file, &inUse)) {
+    log::error("settings: " + location_ + " is damaged (" + *damage + "); moved it to " + aside.string() +
+               "; cannot start a new file there (" + *reason +
+               "); keeping settings in memory only, changes will not be saved");
+    return openMemory();
+  }
+  log::error("settings: " + location_ + " is damaged (" + *damage + "); moved it to " + aside.string() +
+             "; starting from defaults");
+}
+
+std::optional<std::string> SettingsStore::tryOpen(const fs::path& file, bool* inUse) {
+  sqlite3* raw = nullptr;
+  const int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  db_.reset(raw);
+  lastErrorCode_ = SQLITE_OK;
+  // Closing the last connection checkpoints the WAL into the main file; a damaged file must be set
+  // aside exactly as it was found, so that waits until the file has passed every check.
+  if (raw) sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  std::optional<std::string> reason = rc == SQLITE_OK ? checkSchema() : lastError();
+  if (!reason) reason = prepareStatements();
+  if (!reason) reason = loadValues();
+  if (!reason) {
+    sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    persistent_ = true;
+    return std::nullopt;
+  }
+  const int code = lastErrorCode_ & 0xff;
+  *inUse = code == SQLITE_BUSY || code == SQLITE_LOCKED || code == SQLITE_PROTOCOL;
+  begin_.reset(), commit_.reset(), rollback_.reset(), upsert_.reset(), erase_.reset(), eraseAll_.reset();
+  db_.reset();
+  values_.clear();
+  return reason;
+}
+
+std::optional<std::string> SettingsStore::checkSchema() {
+  sqlite3_busy_timeout(db_.get(), kBusyTimeoutMs);
+  // One-shot queries of a single value; `row` holds the latest one.
+  Statement row;
+  auto query = [&](const char* sql) {
+    row.reset();
+    sqlite3_stmt* raw = nullptr;
+    const bool ok = sqlite3_prepare_v2(db_.get(), sql, -1, &raw, nullptr) == SQLITE_OK;
+    row.reset(raw);
+    return ok && sqlite3_step(raw) == SQLITE_ROW;
+  };
+  auto text = [&] {
+    const auto* chars = reinterpret_cast<const char*>(sqlite3_column_text(row.get(), 0));
+    return std::string(chars ? chars : "");
+  };
+
+  // Only reads until the file has passed its checks, so that a damaged file is set aside as it was.
+  // The first read of a file that is not a database fails here.
+  if (!query("PRAGMA quick_check")) return lastError();
+  if (const std::string problems = text(); problems != "ok")
+    return "failed its integrity check: " + firstProblem(problems);
+  if (!query("SELECT count(*) FROM sqlite_master")) return lastError();
+  const bool empty = sqlite3_column_int(row.get(), 0) == 0;
+  if (!query("PRAGMA user_version")) return lastError();
+  if (const int version = sqlite3_column_int(row.get(), 0); !empty && version != kSchemaVersion)
+    return "unknown schema version " + std::to_string(version);
+
+  if (!query("PRAGMA journal_mode=WAL")) return lastError();
+  if (const std::string mode = text(); mode != "wal")
+    log::error("settings: " + location_ + " cannot use a WAL journal; using " + mode +
+               ", so each frame's commit is slower");
+  if (!exec("PRAGMA synchronous=NORMAL")) return lastError();
+  if (empty && (!exec(kCreateTable) || !exec("PRAGMA user_version=" + std::to_string(kSchemaVersion))))
+    return lastError();
+  return std::nullopt;
+}
+
+void SettingsStore::openMemory() {
+  persistent_ = false;
+  sqlite3* raw = nullptr;
+  sqlite3_open_v2(":memory:", &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  db_.reset(raw);
+  // Only an allocation failure ends here; the cache still answers every read.
+  if (!exec(kCreateTable) || prepareStatements()) {
+    log::error("settings: cannot create an in-memory database (" + lastError() + ")");
+    db_.reset();
+  }
+}
+
+std::optional<std::string> SettingsStore::prepareStatements() {
+  auto prepare = [&](Statement& statement, const char* sql) {
+    sqlite3_stmt* raw = nullptr;
+    const int rc = sqlite3_prepare_v3(db_.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
+    statement.reset(raw);
+    return rc == SQLITE_OK;
+  };
+  if (prepare(begin_, "BEGIN") && prepare(commit_, "COMMIT") && prepare(rollback_, "ROLLBACK") &&
+      prepare(upsert_, "INSERT OR REPLACE INTO settings(key, value) VALUES(?1, ?2)") &&
+      prepare(erase_, "DELETE FROM settings WHERE key = ?1") && prepare(eraseAll_, "DELETE FROM settings"))
+    return std::nullopt;
+  return "wrong schema: " + lastError();
+}
+
+std::optional<std::string> SettingsStore::loadValues() {
+  sqlite3_stmt* raw = nullptr;
+  if (sqlite3_prepare_v2(db_.get(), "SELECT key, value FROM settings", -1, &raw, nullptr) != SQLITE_OK)
+    return "wrong schema: " + lastError();
+  const Statement select(raw);
+  int rc;
+  while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
+    const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(raw, 0));
+    const std::string keyText(key ? key : "", static_cast<std::size_t>(sqlite3_column_bytes(raw, 0)));
+    const sqlite3_int64 value = sqlite3_column_int64(raw, 1);
+    if (sqlite3_column_type(raw, 0) != SQLITE_TEXT || sqlite3_column_type(raw, 1) != SQLITE_INTEGER ||
+        value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
+      return "the setting \"" + keyText + "\" is not a 32-bit integer";
+    values_.emplace(keyText, static_cast<int>(value));
+  }
+  if (rc != SQLITE_DONE) return lastError();
+  return std::nullopt;
+}
+
+int SettingsStore::getInt(std::string_view key) const {
+  const auto found = values_.find(key);
+  return found == values_.end() ? 0 : found->second;
+}
+
+bool SettingsStore::hasKey(std::string_view key) const {
+  return values_.find(key) != values_.end();
+}
+
+void SettingsStore::setInt(std::string_view key, int value) {
+  const auto found = values_.find(key);
+  if (found != values_.end()) {
+    if (found->second == value) return;
+    found->second = value;
+  } else {
+    values_.emplace(key, value);
+  }
+  changes_.insert_or_assign(std::string(key), value);
+}
+
+void SettingsStore::deleteKey(std::string_view key) {
+  const auto found = values_.find(key);
+  if (found == values_.end()) return;
+  values_.erase(found);
+  changes_.insert_or_assign(std::string(key), std::nullopt);
+}
+
+void SettingsStore::deleteAll() {
+  if (values_.empty() && changes_.empty()) return;
+  values_.clear();
+  changes_.clear();
+  eraseAllPending_ = true;
+}
+
+void SettingsStore::commitFrame() {
+  if (changes_.empty() && !eraseAllPending_) return;
+  if (db_) {
+    if (const auto reason = writeChanges()) {
+      if (!commitFailing_)
+        log::error("settings: could not save changes to " + location_ + " (" + *reason +
+                   "); keeping them and trying again every frame");
+      commitFailing_ = true;
+      return;
+    }
+    ++transactions_;
+    if (commitFailing_) log::info("settings: saving to " + location_ + " works again");
+    commitFailing_ = false;
+  }
+  changes_.clear();
+  eraseAllPending_ = false;
+}
+
+std::optional<std::string> SettingsStore::writeChanges() {
+  if (!step(begin_.get())) return lastError();
+  auto fail = [&] {
+    std::string reason = lastError();
+    if (!sqlite3_get_autocommit(db_.get())) step(rollback_.get());
+    return reason;
+  };
+  if (eraseAllPending_ && !step(eraseAll_.get())) return fail();
+  for (const auto& [key, value] : changes_) {
+    sqlite3_stmt* statement = value ? upsert_.get() : erase_.get();
+    sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    if (value) sqlite3_bind_int(statement, 2, *value);
+    if (!step(statement)) return fail();
+  }
+  if (!step(commit_.get())) return fail();
+  return std::nullopt;
+}
+
+bool SettingsStore::step(sqlite3_stmt* statement) {
+  ++statements_;
+  const int rc = sqlite3_step(statement);
+  sqlite3_reset(statement);
+  sqlite3_clear_bindings(statement);
+  return rc == SQLITE_DONE || rc == SQLITE_ROW;
+}
+
+bool SettingsStore::exec(const std::string& sql) {
+  ++statements_;
+  return sqlite3_exec(db_.get(), sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+std::string SettingsStore::lastError() {
+  lastErrorCode_ = db_ ? sqlite3_extended_errcode(db_.get()) : SQLITE_NOMEM;
+  return db_ ? sqlite3_errmsg(db_.get()) : "out of memory";
+}
+
+fs::path defaultDataDir() {
+  const char* dataHome = std::getenv("XDG_DATA_HOME");
+  if (dataHome && *dataHome && fs::path(dataHome).is_absolute()) return fs::path(dataHome) / "playhouse";
+  const char* home = std::getenv("HOME");
+  if (home && *home) return fs::path(home) / ".local" / "share" / "playhouse";
+  return fs::path(".") / "playhouse-data";
+}
+
+}  // namespace platform

@@ -1,0 +1,111 @@
+#pragma once
+// Persistent settings: string keys to 32-bit signed integers, backed by one SQLite file.
+//
+// Every read is answered from an in-memory cache. A write reaches the database only when it changes a
+// value, and all changes since the last commitFrame() go into one transaction issued by commitFrame()
+// (the engine calls it once at the end of every frame; the destructor calls it too, so quitting
+// flushes). A value rewritten unchanged every frame therefore costs no statement at all. The journal is
+// WAL with synchronous=NORMAL: a process crash loses no committed frame, only the current one.
+//
+// A damaged or unreadable file is moved aside to "<file>.damaged-<UTC time>" (never deleted), one error
+// line is logged and the store starts from defaults at the original path. When no file can be used at
+// all, the store keeps its values in memory only (logged once) and the game goes on.
+//
+// Single-threaded: call everything from the main thread.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace platform {
+
+class SettingsStore {
+ public:
+  // Never fails: falls back as described above. The parent folder is created if missing.
+  static std::unique_ptr<SettingsStore> open(const std::filesystem::path& file);
+  // A store that persists nothing (tests, and the fallback when no file is usable).
+  static std::unique_ptr<SettingsStore> openInMemory();
+
+  ~SettingsStore();
+  SettingsStore(const SettingsStore&) = delete;
+  SettingsStore& operator=(const SettingsStore&) = delete;
+
+  // An absent key reads 0.
+  int getInt(std::string_view key) const;
+  bool hasKey(std::string_view key) const;
+  void setInt(std::string_view key, int value);
+  void deleteKey(std::string_view key);
+  void deleteAll();
+
+  // Writes the changes since the last call in one transaction; no statement when nothing changed. A
+  // failed commit is rolled back, logged once and retried with the same changes at the next call.
+  void commitFrame();
+
+  // False when values live in memory only (openInMemory, or no usable file).
+  bool persistent() const { return persistent_; }
+  // Statements (steps and execs) issued after opening, and transactions committed.
+  std::uint64_t statementsExecuted() const { return statements_; }
+  std::uint64_t transactionsCommitted() const { return transactions_; }
+
+ private:
+  struct DbCloser {
+    void operator()(sqlite3* db) const;
+  };
+  struct StatementFinalizer {
+    void operator()(sqlite3_stmt* statement) const;
+  };
+  using Db = std::unique_ptr<sqlite3, DbCloser>;
+  using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+
+  struct KeyHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+  };
+  using Values = std::unordered_map<std::string, int, KeyHash, std::equal_to<>>;
+  // Pending change per key: a value to write, or nullopt to delete the row.
+  using Changes = std::unordered_map<std::string, std::optional<int>, KeyHash, std::equal_to<>>;
+
+  SettingsStore() = default;
+
+  void openFile(const std::filesystem::path& file);
+  // Opens, checks and loads `file`; on failure returns the reason, tells whether the file was merely
+  // locked by another program, and leaves the store closed.
+  std::optional<std::string> tryOpen(const std::filesystem::path& file, bool* inUse);
+  // Sets up a just-opened connection: journal, integrity, schema (created in a new file).
+  std::optional<std::string> checkSchema();
+  void openMemory();
+  // Prepares the statements commitFrame() uses; returns the reason on failure.
+  std::optional<std::string> prepareStatements();
+  std::optional<std::string> loadValues();
+  std::optional<std::string> writeChanges();
+  bool step(sqlite3_stmt* statement);
+  bool exec(const std::string& sql);
+  // The connection's latest error message; also keeps its code in lastErrorCode_.
+  std::string lastError();
+
+  // Declared first so that the statements are finalized before the connection closes.
+  Db db_;
+  Statement begin_, commit_, rollback_, upsert_, erase_, eraseAll_;
+
+  std::string location_;  // file path for log lines, ":memory:" when not persistent
+  bool persistent_ = false;
+  Values values_;
+  Changes changes_;
+  bool eraseAllPending_ = false;
+  bool commitFailing_ = false;
+  int lastErrorCode_ = 0;
+  std::uint64_t statements_ = 0;
+  std::uint64_t transactions_ = 0;
+};
+
+// The user's data folder: $XDG_DATA_HOME/playhouse, else $HOME/.local/share/playhouse, else
+// ./playhouse-data. A relative XDG_DATA_HOME is ignored, as the XDG base directory rules require.
+std::filesystem::path defaultDataDir();
+
+}  // namespace platform
