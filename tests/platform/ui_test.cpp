@@ -6,6 +6,7 @@
 #include "platform/input.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/event_trigger.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_rect.h"
@@ -462,6 +463,23 @@ TEST_F(Ui, JoystickAndShootButtonWorkTogether) {
   EXPECT_FALSE(in.button("Shoot"));
   release(1);
   release(0);
+}
+
+TEST_F(Ui, EventTriggerRunsOnPressAndOnReleaseAnywhere) {
+  GameObject& o = element("right", {0, 0}, {200, 200});
+  EventTrigger& trigger = o.addComponent<EventTrigger>();
+  std::string journal;
+  trigger.onPointerDownActions.push_back([&] { journal += "down "; });
+  trigger.onPointerUpActions.push_back([&] { journal += "up "; });
+  press(centre);
+  EXPECT_EQ(journal, "down ");
+  moveTo({10, 10});
+  release();
+  EXPECT_EQ(journal, "down up ");
+  // Only while its image is a raycast target.
+  o.getComponent<Image>()->raycastTarget = false;
+  tap(centre);
+  EXPECT_EQ(journal, "down up ");
 }
 
 TEST_F(Ui, SelectionAndElementCentres) {

@@ -10,6 +10,7 @@
 // Draw and hit order, back to front: root canvases by sortingOrder (ties in scene order); within a
 // canvas, hierarchy order (children over their parent, later siblings over earlier ones). Every
 // canvas draws above all sprites.
+#include <string>
 #include <vector>
 
 #include "platform/component.h"
@@ -27,6 +28,9 @@ class Canvas final : public Component {
   Vec2 referenceResolution{1920, 1080};
   float matchWidthOrHeight = 0.5f;
   int sortingOrder = 0;
+  // Game code moves canvases between sorting layers along with the sprites of their object; an
+  // overlay canvas draws above all sprites whatever its layer.
+  std::string sortingLayer = "Default";
 
   // Of the root canvas above (or at) this one, for the world's current screen.
   float scaleFactor() const;
@@ -39,7 +43,7 @@ class Canvas final : public Component {
   RectLayout layout() const;
 
   // Every graphic to draw this frame, back to front: enabled, on an active object, below an
-  // enabled chain of canvases. The pointers are valid until the scene changes.
+  // enabled chain of canvases. Use the pointers at once; they are not kept anywhere.
   static std::vector<Graphic*> drawOrder(World& world);
 };
 

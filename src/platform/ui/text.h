@@ -2,6 +2,7 @@
 // Text: a string drawn in DejaVu Sans inside its rectangle. Like the other graphics it is a raycast
 // target by default, so a label over a button catches the press for that button (the event goes
 // up to the Button) and counts as UI under the pointer; clear raycastTarget for decorative text.
+// Its colour starts dark grey, as labels usually are.
 #include <string>
 
 #include "platform/ui/graphic.h"
