@@ -62,21 +62,16 @@ Vec2 EventSystem::rectCenter(GameObject& object) const {
 }
 
 void EventSystem::process() {
+  // Input reports every touch down to its Ended or Canceled frame, so each pointer is released once.
   Input& input = world_.input();
-  std::vector<int> seen;
   for (int i = 0; i < input.touchCount(); ++i) {
     const Touch t = input.touch(i);
-    seen.push_back(t.fingerId);
-    auto it = std::find_if(pointers_.begin(), pointers_.end(),
-                           [&](const Pointer& p) { return p.finger == t.fingerId; });
     if (t.phase == TouchPhase::Began) {
-      if (it != pointers_.end()) {
-        pointerReleased(*it, {t.fingerId, t.position, {0, 0}, TouchPhase::Canceled});
-        pointers_.erase(it);
-      }
       pressBegan(t);
       continue;
     }
+    auto it = std::find_if(pointers_.begin(), pointers_.end(),
+                           [&](const Pointer& p) { return p.finger == t.fingerId; });
     if (it == pointers_.end()) continue;
     if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) {
       pointerReleased(*it, t);
@@ -84,16 +79,6 @@ void EventSystem::process() {
     } else {
       pointerMoved(*it, t);
     }
-  }
-  // A pointer whose touch vanished unreported is cancelled.
-  for (size_t i = 0; i < pointers_.size();) {
-    if (std::find(seen.begin(), seen.end(), pointers_[i].finger) != seen.end()) {
-      ++i;
-      continue;
-    }
-    pointerReleased(pointers_[i],
-                    {pointers_[i].finger, pointers_[i].pressPosition, {0, 0}, TouchPhase::Canceled});
-    pointers_.erase(pointers_.begin() + static_cast<std::ptrdiff_t>(i));
   }
 }
 
