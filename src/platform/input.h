@@ -132,7 +132,7 @@ class Input {
   bool pointerDown_ = false, pointerHeld_ = false, pointerUp_ = false;
   std::optional<int> releasedPointer_;  // finger whose release is reported this frame
   Vec2 pointerPosition_{0, 0};
-  std::array<Switch, 7> keys_{};
+  std::array<Switch, static_cast<size_t>(Key::Enter) + 1> keys_{};
   std::map<std::string, float> axes_;
   std::map<std::string, Switch> buttons_;
 };
