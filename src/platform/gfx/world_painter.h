@@ -36,7 +36,8 @@ struct FrameView {
 void drawWorld(World& world, Renderer& target);
 
 // A drawing pass run after the world, every frame while the registration is alive. Passes run in
-// ascending order, equal orders in registration order. Game-wide passes are static objects.
+// ascending order, equal orders in registration order. Game-wide passes are static objects; a pass
+// must not make or drop registrations while it draws.
 using OverlayFn = std::function<void(World&, Renderer&)>;
 class OverlayPass {
  public:
