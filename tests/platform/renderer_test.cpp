@@ -282,3 +282,21 @@ TEST(Screenshot, WritesALoadablePngOrSaysWhyNot) {
   EXPECT_FALSE(readPng(dir.path() / "zero.png", img, &error));
   EXPECT_FALSE(error.empty());
 }
+
+TEST_F(Frame, RasterCacheKeepsRecentlyUsedSizesWithinItsBudget) {
+  RasterCache cache(target.renderer().sdl(), assets.path(), 64 * 64 * 4 + 32 * 32 * 4);
+  const auto big = cache.sprite("test/red", 64, 64);
+  cache.sprite("test/red", 32, 32);
+  EXPECT_EQ(cache.textureCount(), 2u);
+  EXPECT_EQ(cache.sprite("test/red", 64, 64).texture, big.texture);  // reused, and now the most recent
+  EXPECT_EQ(cache.textureCount(), 2u);
+  cache.sprite("test/blue", 16, 16);  // over budget: the least recently used size goes
+  EXPECT_EQ(cache.textureCount(), 2u);
+  EXPECT_EQ(cache.bytes(), 64u * 64 * 4 + 16 * 16 * 4);
+  EXPECT_EQ(cache.sprite("test/red", 64, 64).texture, big.texture);
+
+  const auto capped = cache.sprite("test/red", 5000, 100);
+  EXPECT_EQ(capped.width, RasterCache::kMaxSide);
+  EXPECT_EQ(capped.height, 82);
+  EXPECT_EQ(cache.textureCount(), 1u);  // the capped raster alone exceeds the budget: it stays, the rest go
+}
