@@ -1,0 +1,56 @@
+#pragma once
+// Camera: an orthographic view of the 2D world. The camera looks along +z from its object's
+// position (its rotation is ignored); orthographicSize is half the visible height in world units and
+// the visible width follows the aspect. Screen points are pixels of World::screen() with the origin
+// at the bottom left; viewport points run 0..1 over the screen.
+//
+// Depth (z) in conversions: screenToWorldPoint / viewportToWorldPoint take z as the distance in
+// front of the camera, so world z = camera z + point z; worldToScreenPoint / worldToViewportPoint
+// give back that distance (world z − camera z). A screen point with z 0 lands on the camera's plane.
+//
+// Only the main camera is drawn; `depth` orders several cameras for a later compositing pass.
+#include <optional>
+
+#include "platform/component.h"
+#include "platform/sprite.h"
+
+namespace platform {
+
+class World;
+
+class Camera final : public Component {
+  PLATFORM_COMPONENT(Camera)
+ public:
+  Camera() = default;
+  Camera(const Camera&) = default;
+
+  float orthographicSize = 5;
+  Color backgroundColor{0.19f, 0.30f, 0.47f, 1};
+  float depth = -1;
+
+  // Screen width / height, unless set by setAspect (until resetAspect).
+  float aspect() const;
+  void setAspect(float aspect) { aspect_ = aspect; }
+  void resetAspect() { aspect_.reset(); }
+  bool hasAspectOverride() const { return aspect_.has_value(); }
+
+  // The world rectangle the camera shows at the given aspect (default: aspect()).
+  Bounds viewBounds() const { return viewBounds(aspect()); }
+  Bounds viewBounds(float aspect) const;
+
+  Vec3 screenToWorldPoint(const Vec3& pixel) const;
+  Vec3 worldToScreenPoint(const Vec3& world) const;
+  Vec3 worldToViewportPoint(const Vec3& world) const;
+  Vec3 viewportToWorldPoint(const Vec3& viewport) const;
+
+  // The first active, enabled camera tagged "MainCamera" in scene order, else the first active,
+  // enabled camera; nullptr without one. The static form looks in World::current().
+  static Camera* main();
+  static Camera* main(const World& world);
+
+ private:
+  Vec2 screenSize() const;
+  std::optional<float> aspect_;
+};
+
+}  // namespace platform

@@ -1,0 +1,42 @@
+#pragma once
+// SdlRenderer: the Renderer on an SDL_Renderer, either a window's (accelerated where available) or
+// a software one on a surface (headless_target.h). It borrows the SDL renderer, which must outlive
+// it, and owns the rasterised sprite textures made for it.
+#include <filesystem>
+#include <vector>
+
+#include "platform/asset_path.h"
+#include "platform/gfx/raster_cache.h"
+#include "platform/gfx/renderer.h"
+
+struct SDL_Renderer;
+struct SDL_Vertex;
+
+namespace platform::gfx {
+
+class SdlRenderer final : public Renderer {
+ public:
+  explicit SdlRenderer(SDL_Renderer* renderer, std::filesystem::path assetRoot = platform::assetRoot());
+
+  int width() const override;
+  int height() const override;
+  void clear(Color color) override;
+  void setClip(std::optional<PixelRect> rect) override;
+  void fillRect(const PixelRect& rect, Color color) override;
+  void drawTriangles(std::span<const Vertex> vertices, std::span<const int> indices) override;
+  void drawDisc(Vec2 center, float diameter, Color color) override;
+  void drawSprite(const SpriteBlit& blit) override;
+  void flush() override;
+  // Shows the frame in a window (window renderers only).
+  void present();
+
+  RasterCache& cache() { return cache_; }
+  SDL_Renderer* sdl() const { return renderer_; }
+
+ private:
+  SDL_Renderer* renderer_;
+  RasterCache cache_;
+  std::vector<SDL_Vertex> vertexScratch_;
+};
+
+}  // namespace platform::gfx

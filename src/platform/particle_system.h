@@ -1,0 +1,97 @@
+#pragma once
+// ParticleSystem: a simple particle effect drawn as coloured discs. While playing it emits
+// `emissionRate` particles per second of game time (plus `burstCount` at once when it starts) from
+// its object's position, each flying within `coneAngle` degrees of the object's up direction at
+// `startSpeed`, pulled by `gravity`, living `startLifetime` seconds. Particles live in the object's
+// local space, so they move with it. Random numbers come from the world's seeded Random.
+//
+// Playing: play() starts an emission cycle of `duration` seconds (repeated while `loop`). stop()
+// ends emission at once; particles already out fly on until they die. A non-looping effect stops
+// emitting after `duration` and reports isPlaying() until its last particle has died. With
+// playOnAwake it plays whenever its object becomes active; deactivating clears it.
+#include <string>
+#include <vector>
+
+#include "platform/behaviour.h"
+#include "platform/render_system.h"
+#include "platform/sprite.h"
+
+namespace platform {
+
+// The drawing part of a particle effect: where its particles sort among the sprites.
+struct ParticleSystemRenderer {
+  std::string sortingLayerName = "Default";
+  int sortingOrder = 0;
+};
+
+class ParticleSystem final : public Behaviour {
+  PLATFORM_COMPONENT(ParticleSystem)
+ public:
+  ParticleSystem() = default;
+  // Configuration only: a copy starts stopped and empty.
+  ParticleSystem(const ParticleSystem& other);
+
+  float duration = 5;
+  bool loop = true;
+  bool playOnAwake = true;
+  float startLifetime = 5;
+  float startSpeed = 5;
+  float startSize = 1;  // diameter in world units (scaled by the object's largest lossy scale axis)
+  Color startColor = Color::white();
+  float emissionRate = 10;
+  int burstCount = 0;
+  int maxParticles = 1000;
+  float coneAngle = 25;
+  Vec2 gravity{0, 0};  // world units per second squared
+
+  ParticleSystemRenderer& renderer() { return renderer_; }
+  const ParticleSystemRenderer& renderer() const { return renderer_; }
+
+  void play();
+  void stop();
+  // Removes every live particle.
+  void clear() { particles_.clear(); }
+  bool isPlaying() const { return playing_; }
+  bool isEmitting() const { return emitting_; }
+  int particleCount() const { return static_cast<int>(particles_.size()); }
+  // Seconds into the current cycle.
+  float time() const { return cycleTime_; }
+
+  struct Particle {
+    Vec2 position;  // object-local
+    Vec2 velocity;
+    float age;
+    float lifetime;
+    float size;
+    Color color;
+  };
+  const std::vector<Particle>& particles() const { return particles_; }
+  // World position and diameter of a particle.
+  Vec3 worldPosition(const Particle& p) const;
+  float worldSize(const Particle& p) const;
+
+  // World box of the live particles; the emitter's position when there are none.
+  Bounds bounds() const;
+  bool isVisible() const { return slot_.visible; }
+
+  void Update() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+ protected:
+  void onAttached() override;
+  void onDetached() override;
+
+ private:
+  void emit(int count);
+
+  ParticleSystemRenderer renderer_;
+  RenderSlot slot_;
+  std::vector<Particle> particles_;
+  bool playing_ = false;
+  bool emitting_ = false;
+  float cycleTime_ = 0;
+  float emitDebt_ = 0;  // fractional particles owed to the emission rate
+};
+
+}  // namespace platform
