@@ -6,6 +6,7 @@
 
 #include "platform/game_object.h"
 #include "platform/log.h"
+#include "platform/sprite_renderer.h"
 
 namespace app {
 namespace {
@@ -16,6 +17,16 @@ constexpr std::array<std::string_view, 8> kBuiltIn = {"name",   "path",       "a
 std::map<std::string, DumpField>& fields() {
   static std::map<std::string, DumpField> table;
   return table;
+}
+
+// The lowest sorting order among the sprite renderers of the object and its descendants, inactive
+// ones included (the first in pre-order on a tie).
+const platform::SpriteRenderer* lowestSprite(const platform::GameObject& object) {
+  const std::vector<platform::SpriteRenderer*> all =
+      object.getComponentsInChildren<platform::SpriteRenderer>(true);
+  auto lowest = std::min_element(all.begin(), all.end(),
+                                 [](auto* a, auto* b) { return a->sortingOrder < b->sortingOrder; });
+  return lowest == all.end() ? nullptr : *lowest;
 }
 
 }  // namespace
@@ -41,6 +52,8 @@ std::string dumpObject(platform::GameObject& object) {
       .add("pos", JsonValue::array({p.x, p.y, p.z}))
       .add("parent", t.parent() ? JsonValue(t.parent()->gameObject().path()) : JsonValue::null())
       .add("components", JsonValue::array(components));
+  if (const platform::SpriteRenderer* sprite = lowestSprite(object))
+    json.add("layer", sprite->sortingLayerName).add("order", sprite->sortingOrder);
   for (auto& [name, field] : fields())
     if (std::optional<JsonValue> value = field(object)) json.add(name, *value);
   return json.text();

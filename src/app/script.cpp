@@ -81,6 +81,11 @@ class LineParser {
       if (!args[0].starts_with('@')) throw usage("nothing or @NAME");
       return Dump{objectName(args[0])};
     }
+    if (c == "screenshot") {
+      const std::string file = expectArgs(1, 1, "FILE")[0];
+      if (file.empty()) throw usage("FILE");
+      return Screenshot{file};
+    }
     throw Error{"unknown command " + inQuotes(c)};
   }
 

@@ -65,7 +65,12 @@ struct Dump {
   friend bool operator==(const Dump&, const Dump&) = default;
 };
 
-using Command = std::variant<Wait, LoadScene, Down, Move, Up, Tap, Drag, KeyBack, Network, Dump>;
+struct Screenshot {
+  std::filesystem::path file;
+  friend bool operator==(const Screenshot&, const Screenshot&) = default;
+};
+
+using Command = std::variant<Wait, LoadScene, Down, Move, Up, Tap, Drag, KeyBack, Network, Dump, Screenshot>;
 
 struct Step {
   int line;

@@ -57,6 +57,8 @@ TEST(Script, ParsesEveryCommand) {
       {"net online", s::Network{true}},
       {"dump", s::Dump{}},
       {"dump @Target", s::Dump{"Target"}},
+      {"screenshot out/a.png", s::Screenshot{"out/a.png"}},
+      {"screenshot \"my shots/a b.png\"", s::Screenshot{"my shots/a b.png"}},
       {"  \ttap 1 2   # trailing comment", s::Tap{px(1, 2)}},
   };
   for (const Case& c : cases) {
@@ -119,6 +121,9 @@ TEST(Script, ReportsTheFirstMistakeWithFileAndLine) {
       {"dump Target", "t.script:1: 'dump' expects nothing or @NAME"},
       {"dump @A @B", "t.script:1: 'dump' expects nothing or @NAME"},
       {"tap @\"Main Camera", "t.script:1: unterminated quote"},
+      {"screenshot", "t.script:1: 'screenshot' expects FILE"},
+      {"screenshot a.png b.png", "t.script:1: 'screenshot' expects FILE"},
+      {"screenshot \"\"", "t.script:1: 'screenshot' expects FILE"},
   };
   for (const Case& c : cases) {
     auto result = s::parse(c.text, "t.script");
