@@ -1,14 +1,134 @@
 #pragma once
-// 2D physics world on Box2D. (Skeleton: the physics work fills this in.)
+// Physics2D: the world's 2D physics on Box2D. Owns the Box2D world, keeps it in step with the
+// colliders and bodies of the scene, answers queries and hands contacts to behaviours.
+//
+// Units: world units (one Box2D metre), seconds, degrees for angles the game sees.
+// Sync: colliders and bodies follow the transforms; syncTransforms() runs before every step and
+// every query, and does nothing when no transform and no physics setting changed since the last one.
+// Queries: results are valid for the current frame only. Triggers are included; disabled
+// colliders, inactive objects and templates never appear. Overlap results come in collider
+// creation order; ray hits nearest first (ties in creation order), one hit per collider, a
+// collider that contains the ray's origin at distance 0. Shape tests are exact (no contact skin).
+// Contacts: collected during the step, delivered by deliverContacts() after it, to every
+// behaviour of both objects; see docs/architecture.md for which pairs report what.
+#include <cstdint>
+#include <initializer_list>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/math.h"
+#include "platform/shape2d.h"
+
+class b2World;
+class b2Shape;
+class b2Body;
+
 namespace platform {
+
 class World;
-class Physics2D {
+class Collider2D;
+class Rigidbody2D;
+class ContactTracker2D;
+
+// Physics layers by name (GameObject::layer). Default: every layer.
+class LayerMask {
  public:
-  explicit Physics2D(World& world) : world_(world) {}
-  void step(float dt) { (void)dt; }
-  void deliverContacts() {}
+  LayerMask() = default;
+  LayerMask(std::initializer_list<std::string> layers) : all_(false), layers_(layers) {}
+  static LayerMask all() { return {}; }
+
+  bool includes(const std::string& layer) const;
 
  private:
-  [[maybe_unused]] World& world_;
+  bool all_ = true;
+  std::vector<std::string> layers_;
 };
+
+struct RaycastHit2D {
+  Collider2D* collider = nullptr;
+  Vec2 point{0, 0};
+  Vec2 normal{0, 0};  // surface normal; against the ray for a collider containing the origin
+  float distance = 0;
+  float fraction = 0;  // distance over the ray's length (an unlimited ray is kUnlimitedRay long)
+  explicit operator bool() const { return collider != nullptr; }
+};
+
+class Physics2D {
+ public:
+  // "Unlimited" rays are cast this far.
+  static constexpr float kUnlimitedRay = 100000.0f;
+
+  explicit Physics2D(World& world);
+  ~Physics2D();
+  Physics2D(const Physics2D&) = delete;
+  Physics2D& operator=(const Physics2D&) = delete;
+
+  // --- frame (called by World) ------------------------------------------------------------------
+  void step(float dt);
+  void deliverContacts();
+
+  // Brings Box2D up to date with the scene (queries and steps call it themselves).
+  void syncTransforms();
+
+  Vec2 gravity() const;
+  void setGravity(Vec2 gravity);
+
+  // --- queries ----------------------------------------------------------------------------------
+  std::vector<Collider2D*> overlapCircleAll(Vec2 center, float radius, const LayerMask& mask = {});
+  // angleDegrees turns the box about its centre.
+  std::vector<Collider2D*> overlapBoxAll(Vec2 center, Vec2 size, float angleDegrees = 0,
+                                         const LayerMask& mask = {});
+  std::vector<Collider2D*> overlapPointAll(Vec2 point, const LayerMask& mask = {});
+  // The first (earliest created) collider containing the point, or nullptr.
+  Collider2D* overlapPoint(Vec2 point, const LayerMask& mask = {});
+  // direction need not be unit length; a zero direction finds only colliders containing the origin.
+  std::vector<RaycastHit2D> raycastAll(Vec2 origin, Vec2 direction,
+                                       float distance = std::numeric_limits<float>::infinity(),
+                                       const LayerMask& mask = {});
+  RaycastHit2D raycast(Vec2 origin, Vec2 direction, float distance = std::numeric_limits<float>::infinity(),
+                       const LayerMask& mask = {});
+
+  // The raw Box2D world, for benchmarks that compare against hand-written Box2D code only.
+  b2World& box2dWorld() { return *b2_; }
+
+ private:
+  friend class Collider2D;
+  friend class Rigidbody2D;
+
+  void addCollider(Collider2D& c);
+  void colliderActivationChanged(Collider2D& c);
+  void removeCollider(Collider2D& c);
+  void colliderChanged() { dirty_ = true; }
+  void addBody(Rigidbody2D& rb);
+  void bodyActivationChanged(Rigidbody2D& rb);
+  void removeBody(Rigidbody2D& rb);
+
+  void createBody(Rigidbody2D& rb);
+  void destroyBody(Rigidbody2D& rb);
+  void syncBodyPose(Rigidbody2D& rb);
+  void syncCollider(Collider2D& c);
+  void buildFixtures(Collider2D& c, const Affine2& frame);
+  void destroyFixtures(Collider2D& c);
+  void releaseCollider(Collider2D& c);
+  Rigidbody2D* nearestLiveBody(const Collider2D& c) const;
+  void wakeBodiesTouching(b2Body& body);
+  void writeBack();
+  void trackUnsimulatedTriggers();
+
+  std::vector<Collider2D*> overlapShape(const b2Shape& shape, const LayerMask& mask);
+
+  std::unique_ptr<b2World> b2_;
+  std::unique_ptr<ContactTracker2D> contacts_;
+  // Registration order is creation order; removed entries are nulled and compacted at the next sync.
+  std::vector<Collider2D*> colliders_;
+  std::vector<Rigidbody2D*> bodies_;
+  bool compact_ = false;
+  std::uint32_t nextSerial_ = 1;
+  std::uint64_t syncedStamp_ = ~std::uint64_t{0};
+  bool dirty_ = true;
+  bool attachmentsDirty_ = false;  // a body came or went: every collider looks for its body again
+};
+
 }  // namespace platform

@@ -36,7 +36,7 @@ Vec3 Transform::position() const {
 }
 
 void Transform::setPosition(const Vec3& world) {
-  localPosition_ = parent_ ? parent_->inverseTransformPoint(world) : world;
+  setLocalPosition(parent_ ? parent_->inverseTransformPoint(world) : world);
 }
 
 Quat Transform::rotation() const {
@@ -44,7 +44,7 @@ Quat Transform::rotation() const {
 }
 
 void Transform::setRotation(const Quat& world) {
-  localRotation_ = parent_ ? glm::inverse(parent_->rotation()) * world : world;
+  setLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * world : world);
 }
 
 Vec3 Transform::lossyScale() const {
@@ -68,6 +68,7 @@ void Transform::setParent(Transform* parent, bool keepWorld) {
     from.erase(std::find(from.begin(), from.end(), this));
   }
   parent_ = parent;
+  ++changeStamp_;
   if (!self.isTemplate() || parent_) siblings().push_back(this);
   if (keepWorld) {
     setPosition(pos);

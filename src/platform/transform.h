@@ -1,6 +1,7 @@
 #pragma once
 // Transform: local position / rotation / scale, a parent and ordered children. World values are
 // derived on demand from the chain of parents, so they are always current.
+#include <cstdint>
 #include <vector>
 
 #include "platform/component.h"
@@ -16,13 +17,22 @@ class Transform final : public Component {
   Transform(const Transform& other);
 
   Vec3 localPosition() const { return localPosition_; }
-  void setLocalPosition(const Vec3& p) { localPosition_ = p; }
+  void setLocalPosition(const Vec3& p) {
+    localPosition_ = p;
+    ++changeStamp_;
+  }
   Quat localRotation() const { return localRotation_; }
-  void setLocalRotation(const Quat& q) { localRotation_ = q; }
+  void setLocalRotation(const Quat& q) {
+    localRotation_ = q;
+    ++changeStamp_;
+  }
   Vec3 localScale() const { return localScale_; }
-  void setLocalScale(const Vec3& s) { localScale_ = s; }
+  void setLocalScale(const Vec3& s) {
+    localScale_ = s;
+    ++changeStamp_;
+  }
   Vec3 localEulerAngles() const { return eulerDegrees(localRotation_); }
-  void setLocalEulerAngles(const Vec3& e) { localRotation_ = quatFromEulerDegrees(e); }
+  void setLocalEulerAngles(const Vec3& e) { setLocalRotation(quatFromEulerDegrees(e)); }
 
   Vec3 position() const;
   void setPosition(const Vec3& world);
@@ -37,6 +47,10 @@ class Transform final : public Component {
   Mat4 worldToLocal() const;
   Vec3 transformPoint(const Vec3& local) const;
   Vec3 inverseTransformPoint(const Vec3& world) const;
+
+  // Grows with every change of any transform's local values or parent: caches of world poses (the
+  // physics sync) skip their work while it stands still.
+  static std::uint64_t changeStamp() { return changeStamp_; }
 
   Transform* parent() const { return parent_; }
   // keepWorld: the object keeps its world position, rotation and scale under its new parent.
@@ -63,6 +77,7 @@ class Transform final : public Component {
   Vec3 localPosition_{0, 0, 0};
   Quat localRotation_{1, 0, 0, 0};
   Vec3 localScale_{1, 1, 1};
+  inline static std::uint64_t changeStamp_ = 0;
   Transform* parent_ = nullptr;       // ownership of objects is the world's; links are kept in sync by it
   std::vector<Transform*> children_;  // in sibling order
 };

@@ -1,0 +1,557 @@
+#include "platform/physics2d.h"
+
+#include <box2d/b2_distance.h>
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/collider2d.h"
+#include "platform/contact_tracker2d.h"
+#include "platform/game_object.h"
+#include "platform/rigidbody2d.h"
+#include "platform/world.h"
+
+namespace platform {
+namespace {
+
+constexpr float kRadiansPerDegree = b2_pi / 180;
+// The friction the game's scenes were tuned with; nothing bounces.
+constexpr float kFriction = 0.4f;
+
+b2Vec2 toB2(Vec2 v) {
+  return {v.x, v.y};
+}
+Vec2 toVec(const b2Vec2& v) {
+  return {v.x, v.y};
+}
+bool finite(Vec2 v) {
+  return std::isfinite(v.x) && std::isfinite(v.y);
+}
+bool finite(const Pose2D& p) {
+  return finite(p.position) && std::isfinite(p.angle);
+}
+
+Collider2D* colliderOf(b2Fixture* f) {
+  return reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
+}
+
+b2Transform identityTransform() {
+  b2Transform t;
+  t.SetIdentity();
+  return t;
+}
+
+// Exact overlap of two convex shapes: Box2D's polygons carry a thin contact skin that queries leave out.
+bool shapesOverlap(const b2Shape& a, const b2Transform& xa, const b2Shape& b, const b2Transform& xb) {
+  b2DistanceInput in;
+  in.proxyA.Set(&a, 0);
+  in.proxyB.Set(&b, 0);
+  if (a.GetType() == b2Shape::e_polygon) in.proxyA.m_radius = 0;
+  if (b.GetType() == b2Shape::e_polygon) in.proxyB.m_radius = 0;
+  in.transformA = xa;
+  in.transformB = xb;
+  in.useRadii = true;
+  b2SimplexCache cache;
+  cache.count = 0;
+  b2DistanceOutput out;
+  b2Distance(&out, &cache, &in);
+  return out.distance < 10.0f * b2_epsilon;
+}
+
+bool fixturesOverlap(const b2Fixture& a, const b2Fixture& b) {
+  return shapesOverlap(*a.GetShape(), a.GetBody()->GetTransform(), *b.GetShape(),
+                       b.GetBody()->GetTransform());
+}
+
+// Frames equal up to float noise, so that a collider riding on a moving body keeps its fixtures.
+bool sameFrame(const Affine2& a, const Affine2& b) {
+  for (int c = 0; c < 3; ++c)
+    for (int r = 0; r < 2; ++r)
+      if (std::abs(a[c][r] - b[c][r]) > 1e-5f * std::max(1.0f, std::abs(a[c][r]))) return false;
+  return true;
+}
+
+// Handlers may destroy, deactivate or re-parent anything: a collider is asked again before each call.
+bool deliverable(const Ref<Collider2D>& ref) {
+  Collider2D* c = ref.get();
+  return c && c->isActiveAndEnabled() && !c->gameObject().isDestroyed();
+}
+
+template <class F>
+void toEachBehaviour(const Ref<Collider2D>& own, const Ref<Collider2D>& other, F&& call) {
+  std::vector<Ref<Behaviour>> receivers;
+  World::forEachBehaviour(own->gameObject(), [&](Behaviour& b) { receivers.emplace_back(b); });
+  for (const Ref<Behaviour>& r : receivers) {
+    if (!deliverable(own) || !deliverable(other)) return;
+    if (Behaviour* b = r.get()) call(*b);
+  }
+}
+
+void sendCollision(const Ref<Collider2D>& own, const Ref<Collider2D>& other, Vec2 point,
+                   Vec2 relativeVelocity) {
+  Collision2D info;
+  info.collider = other;
+  info.otherCollider = own;
+  info.gameObject = Ref<GameObject>(other->gameObject());
+  info.point = point;
+  info.relativeVelocity = relativeVelocity;
+  toEachBehaviour(own, other, [&](Behaviour& b) { b.OnCollisionEnter2D(info); });
+}
+
+void sendTrigger(const Ref<Collider2D>& own, const Ref<Collider2D>& other) {
+  toEachBehaviour(own, other, [&](Behaviour& b) { b.OnTriggerEnter2D(*other.get()); });
+}
+
+// Creation order, each collider once (a polygon has several pieces).
+std::vector<Collider2D*> finishOverlap(std::vector<Collider2D*>& hits) {
+  std::sort(hits.begin(), hits.end(),
+            [](const Collider2D* a, const Collider2D* b) { return a->creationIndex() < b->creationIndex(); });
+  hits.erase(std::unique(hits.begin(), hits.end()), hits.end());
+  // Box2D lags behind activation changes made while a scene is being built; the scene never does.
+  std::erase_if(hits, [](const Collider2D* c) { return !c->isActiveAndEnabled(); });
+  return std::move(hits);
+}
+
+}  // namespace
+
+bool LayerMask::includes(const std::string& layer) const {
+  return all_ || std::find(layers_.begin(), layers_.end(), layer) != layers_.end();
+}
+
+Physics2D::Physics2D(World&)
+    : b2_(std::make_unique<b2World>(b2Vec2(0, -9.81f))), contacts_(std::make_unique<ContactTracker2D>()) {
+  b2_->SetContactListener(contacts_.get());
+}
+
+Physics2D::~Physics2D() {
+  // Components outliving the physics world must not reach into it.
+  b2_->SetContactListener(nullptr);
+  for (Collider2D* c : colliders_)
+    if (c) {
+      c->fixtures_.clear();
+      c->body_ = nullptr;
+      c->rigidbody_ = nullptr;
+      c->serial_ = 0;
+      c->live_ = false;
+    }
+  for (Rigidbody2D* rb : bodies_)
+    if (rb) {
+      rb->body_ = nullptr;
+      rb->registered_ = false;
+    }
+}
+
+Vec2 Physics2D::gravity() const {
+  return toVec(b2_->GetGravity());
+}
+
+void Physics2D::setGravity(Vec2 gravity) {
+  if (finite(gravity)) b2_->SetGravity(toB2(gravity));
+}
+
+// --- registration --------------------------------------------------------------------------------
+
+void Physics2D::addCollider(Collider2D& c) {
+  c.serial_ = nextSerial_++;
+  colliders_.push_back(&c);
+  dirty_ = true;
+}
+
+void Physics2D::colliderActivationChanged(Collider2D& c) {
+  if (!c.isActiveAndEnabled()) {
+    releaseCollider(c);
+    c.live_ = false;
+    return;
+  }
+  // Also reached on re-parenting: the body to ride on may have changed.
+  c.live_ = true;
+  c.resolveDirty_ = true;
+  dirty_ = true;
+}
+
+void Physics2D::removeCollider(Collider2D& c) {
+  releaseCollider(c);
+  c.live_ = false;
+  c.serial_ = 0;
+  *std::find(colliders_.begin(), colliders_.end(), &c) = nullptr;
+  compact_ = true;
+}
+
+void Physics2D::addBody(Rigidbody2D& rb) {
+  rb.registered_ = true;
+  bodies_.push_back(&rb);
+  dirty_ = true;
+}
+
+void Physics2D::bodyActivationChanged(Rigidbody2D& rb) {
+  const bool live = rb.isActiveAndEnabled();
+  if (live == (rb.body_ != nullptr)) return;
+  if (live)
+    createBody(rb);
+  else
+    destroyBody(rb);
+}
+
+void Physics2D::removeBody(Rigidbody2D& rb) {
+  if (rb.body_) destroyBody(rb);
+  rb.registered_ = false;
+  *std::find(bodies_.begin(), bodies_.end(), &rb) = nullptr;
+  compact_ = true;
+}
+
+void Physics2D::createBody(Rigidbody2D& rb) {
+  Pose2D pose = poseOf(rb.transform().localToWorld());
+  if (!finite(pose)) pose = {};
+  rb.makeBody(*b2_, pose);
+  attachmentsDirty_ = true;
+  dirty_ = true;
+}
+
+void Physics2D::destroyBody(Rigidbody2D& rb) {
+  // A body that comes back (object re-activated) goes on as it was going.
+  rb.velocity_ = toVec(rb.body_->GetLinearVelocity());
+  rb.angularVelocity_ = rb.body_->GetAngularVelocity() / kRadiansPerDegree;
+  for (Collider2D* c : colliders_)
+    if (c && c->rigidbody_ == &rb) releaseCollider(*c);
+  b2_->DestroyBody(rb.body_);
+  rb.body_ = nullptr;
+  attachmentsDirty_ = true;
+  dirty_ = true;
+}
+
+Rigidbody2D* Physics2D::nearestLiveBody(const Collider2D& c) const {
+  for (const Transform* t = &c.transform(); t; t = t->parent())
+    for (const auto& component : t->gameObject().components())
+      if (auto* rb = dynamic_cast<Rigidbody2D*>(component.get()); rb && rb->body_) return rb;
+  return nullptr;
+}
+
+// --- sync ----------------------------------------------------------------------------------------
+
+void Physics2D::syncTransforms() {
+  const std::uint64_t stamp = Transform::changeStamp();
+  if (!dirty_ && stamp == syncedStamp_) return;
+  if (compact_) {
+    std::erase(colliders_, nullptr);
+    std::erase(bodies_, nullptr);
+    compact_ = false;
+  }
+  for (Rigidbody2D* rb : bodies_)
+    if (rb->body_) syncBodyPose(*rb);
+  contacts_->beginRebuild();
+  for (Collider2D* c : colliders_)
+    if (c->live_) syncCollider(*c);
+  contacts_->endRebuild();
+  attachmentsDirty_ = false;
+  dirty_ = false;
+  syncedStamp_ = stamp;
+}
+
+void Physics2D::syncBodyPose(Rigidbody2D& rb) {
+  const Pose2D pose = poseOf(rb.transform().localToWorld());
+  if (pose == rb.seenPose_ || !finite(pose)) return;
+  // Moved by hand (or a tween): the body jumps there.
+  b2Body& body = *rb.body_;
+  body.SetTransform(toB2(pose.position), pose.angle);
+  rb.seenPose_ = rb.bodyPose_ = pose;
+  wakeBodiesTouching(body);
+}
+
+void Physics2D::syncCollider(Collider2D& c) {
+  if (c.resolveDirty_ || attachmentsDirty_) {
+    Rigidbody2D* rb = nearestLiveBody(c);
+    if (rb != c.rigidbody_ || !c.body_) {
+      releaseCollider(c);
+      c.rigidbody_ = rb;
+    }
+    c.resolveDirty_ = false;
+  }
+  const Mat4 m = c.transform().localToWorld();
+  const Affine2 world = affineXY(m);
+  const Pose2D bodyPose = c.rigidbody_ ? c.rigidbody_->bodyPose_ : Pose2D{};
+  // Most colliders did not move when something else did: skip the trigonometry for them.
+  if (c.body_ && !c.shapeDirty_ && world == c.syncedWorld_ && bodyPose == c.syncedBodyPose_) return;
+  const Pose2D pose = c.rigidbody_ ? bodyPose : poseOf(m);
+  if (!finite(pose) || !std::isfinite(m[0][0] + m[0][1] + m[1][0] + m[1][1])) {
+    destroyFixtures(c);
+    return;
+  }
+  const Affine2 frame = inverseOf(pose) * world;
+  bool moved = false;
+  if (!c.body_) {
+    if (c.rigidbody_) {
+      c.body_ = c.rigidbody_->body_;
+    } else {
+      b2BodyDef def;
+      def.position = toB2(pose.position);
+      def.angle = pose.angle;
+      c.body_ = b2_->CreateBody(&def);
+    }
+    c.shapeDirty_ = true;
+  } else if (!c.rigidbody_ && !(Pose2D{toVec(c.body_->GetPosition()), c.body_->GetAngle()} == pose)) {
+    c.body_->SetTransform(toB2(pose.position), pose.angle);
+    moved = true;
+  }
+  if (c.shapeDirty_ || !sameFrame(frame, c.shapeFrame_))
+    buildFixtures(c, frame);
+  else if (moved)
+    wakeBodiesTouching(*c.body_);
+  c.syncedWorld_ = world;
+  c.syncedBodyPose_ = bodyPose;
+}
+
+void Physics2D::buildFixtures(Collider2D& c, const Affine2& frame) {
+  for (b2Fixture* f : c.fixtures_) c.body_->DestroyFixture(f);
+  c.fixtures_.clear();
+  const Shape2D shape = c.shapeIn(frame);
+  b2FixtureDef def;
+  def.density = 0;  // Rigidbody2D sets the mass itself
+  def.friction = kFriction;
+  def.isSensor = c.trigger_;
+  def.userData.pointer = reinterpret_cast<std::uintptr_t>(&c);
+  if (shape.isCircle) {
+    if (shape.radius > 0 && std::isfinite(shape.radius) && finite(shape.center)) {
+      b2CircleShape circle;
+      circle.m_p = toB2(shape.center);
+      circle.m_radius = shape.radius;
+      def.shape = &circle;
+      c.fixtures_.push_back(c.body_->CreateFixture(&def));
+    }
+  } else {
+    for (const auto& piece : shape.pieces) {
+      const std::vector<Vec2> points = shape2d::usableConvex(piece);
+      if (points.empty()) continue;  // too thin (a collider scaled to nothing): no fixture
+      b2Vec2 v[shape2d::kMaxPieceVertices];
+      for (size_t i = 0; i < points.size(); ++i) v[i] = toB2(points[i]);
+      b2PolygonShape polygon;
+      polygon.Set(v, static_cast<int32>(points.size()));
+      def.shape = &polygon;
+      c.fixtures_.push_back(c.body_->CreateFixture(&def));
+    }
+  }
+  c.shapeFrame_ = frame;
+  c.shapeDirty_ = false;
+  if (c.rigidbody_) c.rigidbody_->applyMass();
+  wakeBodiesTouching(*c.body_);
+}
+
+void Physics2D::destroyFixtures(Collider2D& c) {
+  if (c.fixtures_.empty()) return;
+  for (b2Fixture* f : c.fixtures_) c.body_->DestroyFixture(f);
+  c.fixtures_.clear();
+  c.shapeDirty_ = true;
+  if (c.rigidbody_) c.rigidbody_->applyMass();
+}
+
+void Physics2D::releaseCollider(Collider2D& c) {
+  destroyFixtures(c);
+  if (c.body_ && !c.rigidbody_) b2_->DestroyBody(c.body_);
+  c.body_ = nullptr;
+  c.rigidbody_ = nullptr;
+  c.shapeDirty_ = true;
+  c.resolveDirty_ = true;
+}
+
+void Physics2D::wakeBodiesTouching(b2Body& body) {
+  if (body.GetType() != b2_staticBody) {
+    body.SetAwake(true);
+    return;
+  }
+  // Box2D leaves a sleeping body asleep when something static appears on it.
+  struct Waker final : b2QueryCallback {
+    bool ReportFixture(b2Fixture* f) override {
+      if (f->GetBody()->GetType() == b2_dynamicBody) f->GetBody()->SetAwake(true);
+      return true;
+    }
+  } waker;
+  for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) b2_->QueryAABB(&waker, f->GetAABB(0));
+}
+
+// --- step ----------------------------------------------------------------------------------------
+
+void Physics2D::step(float dt) {
+  syncTransforms();
+  b2_->Step(dt, 8, 3);
+  contacts_->stepFinished();
+  writeBack();
+  trackUnsimulatedTriggers();
+}
+
+void Physics2D::writeBack() {
+  for (Rigidbody2D* rb : bodies_) {
+    if (!rb || !rb->body_) continue;
+    const b2Body& body = *rb->body_;
+    if (body.GetType() == b2_staticBody || !body.IsAwake() || !body.IsEnabled()) continue;
+    const Pose2D now{toVec(body.GetPosition()), body.GetAngle()};
+    if (now == rb->bodyPose_) continue;
+    Transform& t = rb->transform();
+    t.setPosition({now.position.x, now.position.y, t.position().z});
+    // Turning about z by the body's turn keeps any other rotation the object has (a flip, say).
+    const float turn = now.angle - rb->bodyPose_.angle;
+    if (turn != 0) t.setRotation(glm::angleAxis(turn, Vec3(0, 0, 1)) * t.rotation());
+    rb->bodyPose_ = now;
+    rb->seenPose_ = poseOf(t.localToWorld());
+  }
+}
+
+void Physics2D::trackUnsimulatedTriggers() {
+  // Box2D makes contacts only where a dynamic body takes part; triggers on kinematic or static
+  // bodies still meet what they overlap.
+  struct Finder final : b2QueryCallback {
+    b2Fixture* own = nullptr;
+    std::vector<std::pair<Collider2D*, Collider2D*>> pairs;
+    bool ReportFixture(b2Fixture* f) override {
+      const b2Body* body = f->GetBody();
+      if (body == own->GetBody() || body->GetType() == b2_dynamicBody) return true;
+      if ((own->IsSensor() || f->IsSensor()) && fixturesOverlap(*own, *f))
+        pairs.emplace_back(colliderOf(own), colliderOf(f));
+      return true;
+    }
+  } finder;
+  for (Rigidbody2D* rb : bodies_) {
+    if (!rb || !rb->body_) continue;
+    b2Body& body = *rb->body_;
+    if (body.GetType() == b2_dynamicBody || !body.IsEnabled()) continue;
+    for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) {
+      b2AABB box;
+      f->GetShape()->ComputeAABB(&box, body.GetTransform(), 0);
+      finder.own = f;
+      b2_->QueryAABB(&finder, box);
+    }
+  }
+  contacts_->setUnsimulatedOverlaps(finder.pairs);
+}
+
+void Physics2D::deliverContacts() {
+  const std::vector<ContactBegan2D> began = contacts_->take();
+  for (const ContactBegan2D& e : began) {
+    if (!deliverable(e.a) || !deliverable(e.b)) continue;
+    if (e.trigger) {
+      sendTrigger(e.a, e.b);
+      sendTrigger(e.b, e.a);
+    } else {
+      sendCollision(e.a, e.b, e.point, e.velocityB - e.velocityA);
+      sendCollision(e.b, e.a, e.point, e.velocityA - e.velocityB);
+    }
+  }
+}
+
+// --- queries -------------------------------------------------------------------------------------
+
+std::vector<Collider2D*> Physics2D::overlapShape(const b2Shape& shape, const LayerMask& mask) {
+  syncTransforms();
+  struct Query final : b2QueryCallback {
+    const b2Shape* shape;
+    const LayerMask* mask;
+    b2Transform at = identityTransform();
+    std::vector<Collider2D*> hits;
+    bool ReportFixture(b2Fixture* f) override {
+      Collider2D* c = colliderOf(f);
+      if (mask->includes(c->gameObject().layer) &&
+          shapesOverlap(*shape, at, *f->GetShape(), f->GetBody()->GetTransform()))
+        hits.push_back(c);
+      return true;
+    }
+  } query;
+  query.shape = &shape;
+  query.mask = &mask;
+  b2AABB box;
+  shape.ComputeAABB(&box, query.at, 0);
+  b2_->QueryAABB(&query, box);
+  return finishOverlap(query.hits);
+}
+
+std::vector<Collider2D*> Physics2D::overlapCircleAll(Vec2 center, float radius, const LayerMask& mask) {
+  if (!finite(center) || !(radius >= 0) || !std::isfinite(radius)) return {};
+  b2CircleShape circle;
+  circle.m_p = toB2(center);
+  circle.m_radius = radius;
+  return overlapShape(circle, mask);
+}
+
+std::vector<Collider2D*> Physics2D::overlapBoxAll(Vec2 center, Vec2 size, float angleDegrees,
+                                                  const LayerMask& mask) {
+  if (!finite(center) || !finite(size) || !std::isfinite(angleDegrees)) return {};
+  b2PolygonShape box;
+  box.SetAsBox(std::abs(size.x) * 0.5f, std::abs(size.y) * 0.5f, toB2(center),
+               angleDegrees * kRadiansPerDegree);
+  return overlapShape(box, mask);
+}
+
+std::vector<Collider2D*> Physics2D::overlapPointAll(Vec2 point, const LayerMask& mask) {
+  if (!finite(point)) return {};
+  syncTransforms();
+  struct Query final : b2QueryCallback {
+    b2Vec2 point;
+    const LayerMask* mask;
+    std::vector<Collider2D*> hits;
+    bool ReportFixture(b2Fixture* f) override {
+      Collider2D* c = colliderOf(f);
+      if (mask->includes(c->gameObject().layer) && f->TestPoint(point)) hits.push_back(c);
+      return true;
+    }
+  } query;
+  query.point = toB2(point);
+  query.mask = &mask;
+  b2AABB box;
+  box.lowerBound = box.upperBound = query.point;
+  b2_->QueryAABB(&query, box);
+  return finishOverlap(query.hits);
+}
+
+Collider2D* Physics2D::overlapPoint(Vec2 point, const LayerMask& mask) {
+  const std::vector<Collider2D*> all = overlapPointAll(point, mask);
+  return all.empty() ? nullptr : all.front();
+}
+
+std::vector<RaycastHit2D> Physics2D::raycastAll(Vec2 origin, Vec2 direction, float distance,
+                                                const LayerMask& mask) {
+  if (!finite(origin) || !finite(direction) || std::isnan(distance)) return {};
+  const float length = std::isinf(distance) && distance > 0 ? kUnlimitedRay : std::max(distance, 0.0f);
+  const float dirLength = glm::length(direction);
+  const Vec2 unit = dirLength > 0 ? direction / dirLength : Vec2(0, 0);
+
+  std::vector<RaycastHit2D> hits;
+  // Box2D's ray cast skips shapes that contain the origin; those are hit at once.
+  for (Collider2D* c : overlapPointAll(origin, mask)) hits.push_back({c, origin, -unit, 0, 0});
+  const b2Vec2 p1 = toB2(origin), p2 = toB2(origin + unit * length);
+  if ((p2 - p1).LengthSquared() > 0) {
+    struct Cast final : b2RayCastCallback {
+      const LayerMask* mask;
+      float length;
+      std::vector<RaycastHit2D>* hits;
+      float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+        Collider2D* c = colliderOf(f);
+        if (mask->includes(c->gameObject().layer))
+          hits->push_back({c, toVec(point), toVec(normal), fraction * length, fraction});
+        return 1;  // keep going: every hit is wanted
+      }
+    } cast;
+    cast.mask = &mask;
+    cast.length = length;
+    cast.hits = &hits;
+    b2_->RayCast(&cast, p1, p2);
+  }
+  // One hit per collider (its nearest piece), then nearest first, ties in creation order.
+  auto byColliderThenDistance = [](const RaycastHit2D& a, const RaycastHit2D& b) {
+    if (a.collider != b.collider) return a.collider->creationIndex() < b.collider->creationIndex();
+    return a.distance < b.distance;
+  };
+  std::sort(hits.begin(), hits.end(), byColliderThenDistance);
+  hits.erase(
+      std::unique(hits.begin(), hits.end(),
+                  [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.collider == b.collider; }),
+      hits.end());
+  std::erase_if(hits, [](const RaycastHit2D& h) { return !h.collider->isActiveAndEnabled(); });
+  std::stable_sort(hits.begin(), hits.end(),
+                   [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.distance < b.distance; });
+  return hits;
+}
+
+RaycastHit2D Physics2D::raycast(Vec2 origin, Vec2 direction, float distance, const LayerMask& mask) {
+  const std::vector<RaycastHit2D> hits = raycastAll(origin, direction, distance, mask);
+  return hits.empty() ? RaycastHit2D{} : hits.front();
+}
+
+}  // namespace platform

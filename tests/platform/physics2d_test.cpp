@@ -1,0 +1,488 @@
+#include "platform/physics2d.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/collider2d.h"
+#include "platform/log.h"
+#include "platform/rigidbody2d.h"
+#include "support/test_world.h"
+
+using namespace platform;
+using testing_support::TestWorld;
+
+namespace {
+
+std::vector<std::string> names(const std::vector<Collider2D*>& colliders) {
+  std::vector<std::string> out;
+  for (Collider2D* c : colliders) out.push_back(c->gameObject().name);
+  return out;
+}
+
+std::vector<std::string> names(const std::vector<RaycastHit2D>& hits) {
+  std::vector<std::string> out;
+  for (const RaycastHit2D& h : hits) out.push_back(h.collider->gameObject().name);
+  return out;
+}
+
+GameObject& boxAt(World& w, const std::string& name, Vec2 at, Vec2 size = {1, 1},
+                  Transform* parent = nullptr) {
+  GameObject& o = w.createObject(name, parent);
+  o.transform().setPosition({at, 0});
+  o.addComponent<BoxCollider2D>().setSize(size);
+  return o;
+}
+
+GameObject& circleAt(World& w, const std::string& name, Vec2 at, float radius) {
+  GameObject& o = w.createObject(name);
+  o.transform().setPosition({at, 0});
+  o.addComponent<CircleCollider2D>().setRadius(radius);
+  return o;
+}
+
+// Logs every contact it hears of, as "<own object>/<label> <kind> <other object>".
+struct ContactLog : Behaviour {
+  PLATFORM_COMPONENT(ContactLog)
+  std::string label = "log";
+  void OnCollisionEnter2D(const Collision2D& c) override {
+    EXPECT_EQ(&c.otherCollider->gameObject(), &gameObject());
+    EXPECT_EQ(c.gameObject.get(), &c.collider->gameObject());
+    log::info(gameObject().name + "/" + label + " collision " + c.gameObject->name);
+  }
+  void OnTriggerEnter2D(Collider2D& other) override {
+    log::info(gameObject().name + "/" + label + " trigger " + other.gameObject().name);
+  }
+};
+
+}  // namespace
+
+TEST(Physics2D, CollidersFollowTheirObjectsWorldTransform) {
+  struct Case {
+    const char* what;
+    Vec3 parentPos;
+    float parentTurn;
+    Vec3 parentScale;
+    Vec2 offset;
+    std::vector<Vec2> inside, outside;
+  };
+  // A 2 x 1 box on a child at local (1, 0) of a parent.
+  const Case cases[] = {
+      {"plain", {0, 0, 0}, 0, {1, 1, 1}, {0, 0}, {{1, 0}, {1.9f, 0.4f}}, {{-0.1f, 0}, {1, 0.6f}}},
+      {"moved parent", {5, 5, 3}, 0, {1, 1, 1}, {0, 0}, {{6, 5}}, {{1, 0}}},
+      {"turned parent", {0, 0, 0}, 90, {1, 1, 1}, {0, 0}, {{0, 1}, {0.4f, 1.9f}}, {{1, 0}, {0.6f, 1}}},
+      {"scaled parent", {0, 0, 0}, 0, {2, 3, 1}, {0, 0}, {{2, 0}, {3.9f, 1.4f}}, {{4.1f, 0}, {2, 1.6f}}},
+      {"mirrored parent",
+       {0, 0, 0},
+       0,
+       {-1, 1, 1},
+       {0.5f, 0},
+       {{-1.5f, 0}, {-2.4f, 0}},
+       {{1.5f, 0}, {-0.4f, 0}}},
+      {"offset", {0, 0, 0}, 0, {1, 1, 1}, {0, 2}, {{1, 2}}, {{1, 0}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestWorld tw;
+    World& w = tw.world();
+    GameObject& parent = w.createObject("parent");
+    GameObject& child = boxAt(w, "child", {1, 0}, {2, 1}, &parent.transform());
+    ASSERT_EQ(w.physics2d().overlapPoint({1, 0}), child.getComponent<BoxCollider2D>());
+    child.getComponent<BoxCollider2D>()->setOffset(c.offset);
+    // Changing the parent after the collider exists: the next query sees it.
+    parent.transform().setPosition(c.parentPos);
+    parent.transform().setRotation(quatFromZDegrees(c.parentTurn));
+    parent.transform().setLocalScale(c.parentScale);
+    for (Vec2 p : c.inside) EXPECT_NE(w.physics2d().overlapPoint(p), nullptr) << p.x << "," << p.y;
+    for (Vec2 p : c.outside) EXPECT_EQ(w.physics2d().overlapPoint(p), nullptr) << p.x << "," << p.y;
+  }
+}
+
+TEST(Physics2D, WorldBoundsOfShapes) {
+  TestWorld tw;
+  World& w = tw.world();
+  GameObject& box = boxAt(w, "box", {1, 2}, {2, 1});
+  box.transform().setPosition({1, 2, 4});
+  box.transform().setRotation(quatFromZDegrees(90));
+  Bounds b = box.getComponent<BoxCollider2D>()->bounds();
+  EXPECT_NEAR(b.center.x, 1, 1e-5);
+  EXPECT_NEAR(b.center.y, 2, 1e-5);
+  EXPECT_NEAR(b.center.z, 4, 1e-5);
+  EXPECT_NEAR(b.size.x, 1, 1e-5);
+  EXPECT_NEAR(b.size.y, 2, 1e-5);
+
+  // A circle stays round under non-uniform scale, taking the larger axis.
+  GameObject& ball = circleAt(w, "ball", {0, 0}, 0.5f);
+  ball.transform().setLocalScale({1, 3, 1});
+  b = ball.getComponent<CircleCollider2D>()->bounds();
+  EXPECT_NEAR(b.size.x, 3, 1e-5);
+  EXPECT_NEAR(b.size.y, 3, 1e-5);
+  EXPECT_NE(w.physics2d().overlapPoint({1.4f, 0}), nullptr);
+
+  ball.getComponent<CircleCollider2D>()->setEnabled(false);
+  b = ball.getComponent<CircleCollider2D>()->bounds();
+  EXPECT_EQ(b.size, Vec3(0, 0, 0));
+}
+
+TEST(Physics2D, OverlapCircleIsExactInCreationOrderAndSkipsWhatIsNotThere) {
+  TestWorld tw;
+  World& w = tw.world();
+  GameObject& tmpl = w.createTemplate("copy");
+  tmpl.addComponent<CircleCollider2D>().setRadius(1);
+  tmpl.addComponent<Rigidbody2D>().setBodyType(RigidbodyType2D::Kinematic);
+  boxAt(w, "first", {0.5f, 0}, {0.5f, 0.5f});
+  GameObject& zone = boxAt(w, "zone", {0, 0}, {4, 4});
+  zone.getComponent<BoxCollider2D>()->setTrigger(true);
+  circleAt(w, "small", {-0.3f, 0}, 0.1f);
+  boxAt(w, "disabled", {0, 0}).getComponent<BoxCollider2D>()->setEnabled(false);
+  GameObject& holder = w.createObject("holder");
+  boxAt(w, "inactive", {0, 0}, {1, 1}, &holder.transform());
+  holder.setActive(false);
+  // Its bounding box meets the query circle, its shape does not.
+  GameObject& corner = boxAt(w, "corner", {1.45f, 1.45f}, {1, 1});
+  corner.layer = "Furniture";
+
+  Physics2D& physics = w.physics2d();
+  EXPECT_EQ(names(physics.overlapCircleAll({0, 0}, 1.2f)),
+            (std::vector<std::string>{"first", "zone", "small"}));
+  EXPECT_EQ(names(physics.overlapCircleAll({0, 0}, 1.4f)),
+            (std::vector<std::string>{"first", "zone", "small", "corner"}));
+  EXPECT_EQ(names(physics.overlapCircleAll({0, 0}, 1.4f, {"Furniture"})),
+            (std::vector<std::string>{"corner"}));
+  EXPECT_EQ(names(physics.overlapBoxAll({0, 0}, {2, 2})),
+            (std::vector<std::string>{"first", "zone", "small", "corner"}));
+  EXPECT_EQ(names(physics.overlapBoxAll({0, 0}, {2, 2}, 45)),
+            (std::vector<std::string>{"first", "zone", "small"}));
+
+  // Coming back and coming into being: the order is still the order of creation.
+  GameObject& copy = w.instantiate(tmpl, {0, 0, 0}, kIdentityQuat);
+  EXPECT_EQ(copy.getComponent<CircleCollider2D>()->attachedRigidbody(), copy.getComponent<Rigidbody2D>());
+  EXPECT_EQ(copy.getComponent<CircleCollider2D>()->radius(), 1);
+  EXPECT_EQ(copy.getComponent<Rigidbody2D>()->bodyType(), RigidbodyType2D::Kinematic);
+  holder.setActive(true);
+  w.find("disabled")->getComponent<BoxCollider2D>()->setEnabled(true);
+  EXPECT_EQ(names(physics.overlapCircleAll({0, 0}, 0.15f)),
+            (std::vector<std::string>{"zone", "disabled", "inactive", "copy"}));
+}
+
+TEST(Physics2D, PolygonOutlinesConcaveAndBroken) {
+  TestWorld tw;
+  World& w = tw.world();
+  // An L: the notch at the top right is outside.
+  GameObject& l = w.createObject("L");
+  l.addComponent<PolygonCollider2D>().setPoints({{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}});
+  l.transform().setPosition({10, 0, 0});
+  Physics2D& physics = w.physics2d();
+  EXPECT_NE(physics.overlapPoint({10.5f, 1.5f}), nullptr);
+  EXPECT_NE(physics.overlapPoint({11.5f, 0.5f}), nullptr);
+  EXPECT_EQ(physics.overlapPoint({11.5f, 1.5f}), nullptr);
+  EXPECT_EQ(names(physics.raycastAll({11.5f, 1.5f}, {-1, 0})), std::vector<std::string>{"L"});
+  EXPECT_NEAR(physics.raycast({11.5f, 1.5f}, {-1, 0}).distance, 0.5f, 1e-5);
+
+  GameObject& bow = w.createObject("bowtie");
+  bow.addComponent<PolygonCollider2D>().setPoints({{0, 0}, {1, 1}, {1, 0}, {0, 1}});
+  EXPECT_TRUE(tw.logged("error: PolygonCollider2D on 'bowtie' has no shape: its edges cross"));
+  EXPECT_EQ(physics.overlapPoint({0.1f, 0.5f}), nullptr);
+
+  // Scaled to nothing (an object shrinking away) it has no shape and breaks nothing.
+  l.transform().setLocalScale({0, 0, 1});
+  EXPECT_EQ(physics.overlapCircleAll({10, 0}, 3), std::vector<Collider2D*>{});
+}
+
+TEST(Physics2D, RaycastNearestFirstWithTheOriginsColliderAtZero) {
+  TestWorld tw;
+  World& w = tw.world();
+  boxAt(w, "floor", {0, -5}, {10, 1});
+  boxAt(w, "shelf", {0, 0}, {2, 0.5f});
+  circleAt(w, "lamp", {0, 3}, 0.5f);
+  boxAt(w, "room", {0, 0}, {20, 20}).getComponent<BoxCollider2D>()->setTrigger(true);
+  boxAt(w, "aside", {5, 0});
+
+  Physics2D& physics = w.physics2d();
+  const std::vector<RaycastHit2D> hits = physics.raycastAll({0, 9}, {0, -3});
+  EXPECT_EQ(names(hits), (std::vector<std::string>{"room", "lamp", "shelf", "floor"}));
+  ASSERT_EQ(hits.size(), 4u);
+  EXPECT_EQ(hits[0].distance, 0);
+  EXPECT_EQ(hits[0].point, Vec2(0, 9));
+  EXPECT_EQ(hits[0].normal, Vec2(0, 1));
+  EXPECT_NEAR(hits[1].distance, 5.5f, 1e-4);
+  EXPECT_NEAR(hits[1].point.y, 3.5f, 1e-4);
+  EXPECT_NEAR(hits[1].normal.y, 1, 1e-4);
+  EXPECT_NEAR(hits[2].distance, 8.75f, 1e-4);
+  EXPECT_NEAR(hits[3].distance, 13.5f, 1e-4);
+  EXPECT_NEAR(hits[3].fraction, 13.5f / Physics2D::kUnlimitedRay, 1e-7);
+
+  // Limited length; starting inside the shelf (ties at distance 0 in creation order).
+  EXPECT_EQ(names(physics.raycastAll({0, 9}, {0, -1}, 7)), (std::vector<std::string>{"room", "lamp"}));
+  EXPECT_EQ(names(physics.raycastAll({0, 0}, {0, -1}, 10, {"Default"})),
+            (std::vector<std::string>{"shelf", "room", "floor"}));
+  EXPECT_EQ(physics.raycast({0, 0.1f}, {0, -1}).collider->gameObject().name, "shelf");
+  EXPECT_FALSE(physics.raycast({30, 30}, {1, 0}));
+}
+
+TEST(Rigidbody2D, FallsTurnsAndWritesItsPoseBack) {
+  TestWorld tw;
+  World& w = tw.world();
+  GameObject& crate = boxAt(w, "crate", {0, 0});
+  crate.transform().setPosition({0, 0, 2});
+  auto& rb = crate.addComponent<Rigidbody2D>();
+  GameObject& lid = boxAt(w, "lid", {0, 1}, {1, 0.2f}, &crate.transform());
+
+  for (int i = 0; i < 50; ++i) tw->frame(0.02);
+  // Semi-implicit Euler: y = -g dt^2 n (n + 1) / 2 after n steps.
+  const float fallen = 9.81f * 0.02f * 0.02f * 50 * 51 / 2;
+  EXPECT_NEAR(crate.transform().position().y, -fallen, 1e-3);
+  EXPECT_EQ(crate.transform().position().z, 2);
+  EXPECT_NEAR(rb.velocity().y, -9.81f, 1e-3);
+  EXPECT_EQ(lid.getComponent<BoxCollider2D>()->attachedRigidbody(), &rb);
+  EXPECT_EQ(w.physics2d().overlapPoint({0, 1 - fallen})->gameObject().name, "lid");
+
+  // Turning in degrees per second; moved by hand, the body jumps along.
+  rb.setGravityScale(0);
+  rb.setVelocity({0, 0});
+  rb.setAngularDrag(0);
+  rb.setAngularVelocity(90);
+  for (int i = 0; i < 50; ++i) tw->frame(0.02);
+  EXPECT_NEAR(crate.transform().eulerAngles().z, 90, 0.01);
+  EXPECT_NEAR(rb.angularVelocity(), 90, 1e-3);
+  // It turns about its centre of mass, the lid turning with it.
+  const Vec3 lidOffset = lid.transform().position() - crate.transform().position();
+  EXPECT_NEAR(lidOffset.x, -1, 1e-3);
+  EXPECT_NEAR(lidOffset.y, 0, 1e-3);
+
+  rb.setAngularVelocity(0);
+  crate.transform().setPosition({7, 7, 2});
+  EXPECT_NEAR(rb.position().x, 7, 1e-5);
+  EXPECT_EQ(w.physics2d().overlapPoint({6, 7})->gameObject().name, "lid");
+  EXPECT_EQ(w.physics2d().overlapPoint({7, 7})->gameObject().name, "crate");
+  tw->frame(0.02);
+  EXPECT_NEAR(crate.transform().position().x, 7, 1e-5);
+}
+
+TEST(Rigidbody2D, MassForcesSleepAndBodyTypes) {
+  TestWorld tw;
+  World& w = tw.world();
+  w.physics2d().setGravity({0, 0});
+  GameObject& big = boxAt(w, "big", {0, 0}, {4, 4});
+  auto& rb = big.addComponent<Rigidbody2D>();
+  EXPECT_EQ(rb.mass(), 1);  // whatever the size
+  rb.addForce({2, 0}, ForceMode2D::Impulse);
+  EXPECT_NEAR(rb.velocity().x, 2, 1e-5);
+  rb.setMass(4);
+  rb.addForce({2, 0}, ForceMode2D::Impulse);
+  EXPECT_NEAR(rb.velocity().x, 2.5f, 1e-5);
+
+  rb.sleep();
+  EXPECT_TRUE(rb.isSleeping());
+  tw->frame(0.02);
+  EXPECT_EQ(big.transform().position().x, 0);
+  rb.wakeUp();
+  rb.setVelocity({1, 0});
+  tw->frame(0.02);
+  EXPECT_NEAR(big.transform().position().x, 0.02f, 1e-5);
+
+  // Kinematic bodies move by their velocity alone; static ones not at all.
+  rb.setBodyType(RigidbodyType2D::Kinematic);
+  rb.setVelocity({0, 1});
+  rb.addForce({100, 0});
+  tw->frame(0.02);
+  EXPECT_NEAR(big.transform().position().y, 0.02f, 1e-5);
+  rb.setBodyType(RigidbodyType2D::Static);
+  tw->frame(0.02);
+  EXPECT_NEAR(big.transform().position().y, 0.02f, 1e-5);
+
+  rb.setVelocity({NAN, 0});
+  EXPECT_TRUE(tw.logged("error: Rigidbody2D on 'big': velocity is not a usable number; ignored"));
+
+  // Not simulated: out of the world, queries included.
+  rb.setSimulated(false);
+  EXPECT_EQ(w.physics2d().overlapPoint({0, 0}), nullptr);
+  rb.setSimulated(true);
+  EXPECT_NE(w.physics2d().overlapPoint({0, 0}), nullptr);
+}
+
+TEST(Physics2D, WhichPairsReportWhat) {
+  enum Kind { Bodiless, Dynamic, Kinematic, StaticBody };
+  struct Side {
+    Kind kind;
+    bool trigger;
+  };
+  struct Case {
+    Side a, b;
+    const char* expected;  // what "a" hears, "" for nothing
+  };
+  const Case cases[] = {
+      {{Dynamic, false}, {Bodiless, false}, "collision"},
+      {{Dynamic, false}, {Dynamic, false}, "collision"},
+      {{Dynamic, false}, {Kinematic, false}, "collision"},
+      {{Dynamic, false}, {Bodiless, true}, "trigger"},
+      {{Dynamic, true}, {Bodiless, false}, "trigger"},
+      {{Kinematic, true}, {Bodiless, false}, "trigger"},
+      {{Kinematic, false}, {Bodiless, true}, "trigger"},
+      {{Kinematic, true}, {Kinematic, false}, "trigger"},
+      {{StaticBody, true}, {Bodiless, false}, "trigger"},
+      {{Kinematic, false}, {Bodiless, false}, ""},
+      {{Kinematic, false}, {Kinematic, false}, ""},
+      {{Bodiless, true}, {Bodiless, false}, ""},
+      {{Bodiless, true}, {Bodiless, true}, ""},
+  };
+  auto make = [](World& w, const std::string& name, Side s) {
+    GameObject& o = circleAt(w, name, {0, 0}, 0.5f);
+    o.getComponent<CircleCollider2D>()->setTrigger(s.trigger);
+    o.addComponent<ContactLog>();
+    if (s.kind == Bodiless) return;
+    auto& rb = o.addComponent<Rigidbody2D>();
+    rb.setGravityScale(0);
+    rb.setBodyType(s.kind == Dynamic     ? RigidbodyType2D::Dynamic
+                   : s.kind == Kinematic ? RigidbodyType2D::Kinematic
+                                         : RigidbodyType2D::Static);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.a.kind << c.a.trigger << " vs " << c.b.kind << c.b.trigger);
+    TestWorld tw;
+    make(tw.world(), "a", c.a);
+    make(tw.world(), "b", c.b);
+    for (int i = 0; i < 3; ++i) tw->frame(0.02);
+    std::vector<std::string> expected;
+    if (*c.expected)
+      expected = {std::string("a/log ") + c.expected + " b", std::string("b/log ") + c.expected + " a"};
+    EXPECT_EQ(tw.logLines(), expected);
+  }
+}
+
+TEST(Physics2D, ContactsReachEveryBehaviourOfBothObjectsAfterTheStep) {
+  TestWorld tw;
+  World& w = tw.world();
+  GameObject& ball = circleAt(w, "ball", {0, 0.55f}, 0.5f);
+  ball.addComponent<Rigidbody2D>().setVelocity({0, -2});
+  ball.addComponent<ContactLog>().label = "one";
+  auto& off = ball.addComponent<ContactLog>();
+  off.label = "two";
+  off.setEnabled(false);  // contact hooks reach disabled behaviours too
+  GameObject& floor = boxAt(w, "floor", {0, -0.5f}, {10, 1});
+  floor.addComponent<ContactLog>().label = "one";
+  GameObject& mist = boxAt(w, "mist", {0, 0.55f}, {0.2f, 0.2f});
+  mist.getComponent<BoxCollider2D>()->setTrigger(true);
+  mist.addComponent<ContactLog>().label = "one";
+
+  for (int i = 0; i < 10; ++i) tw->frame(0.02);
+  EXPECT_EQ(tw.logLines(),
+            (std::vector<std::string>{"ball/one trigger mist", "ball/two trigger mist",
+                                      "mist/one trigger ball", "ball/one collision floor",
+                                      "ball/two collision floor", "floor/one collision ball"}));
+}
+
+TEST(Physics2D, ContactPointAndRelativeVelocity) {
+  TestWorld tw;
+  World& w = tw.world();
+  struct Catch : Behaviour {
+    PLATFORM_COMPONENT(Catch)
+    Collision2D seen;
+    int count = 0;
+    void OnCollisionEnter2D(const Collision2D& c) override {
+      seen = c;
+      ++count;
+    }
+  };
+  GameObject& ball = circleAt(w, "ball", {0, 0.6f}, 0.5f);
+  ball.addComponent<Rigidbody2D>().setVelocity({0, -3});
+  auto& caught = ball.addComponent<Catch>();
+  GameObject& floor = boxAt(w, "floor", {0, -0.5f}, {10, 1});
+  // Growing the floor every frame rebuilds its shape: the ball does not meet it again and again.
+  for (int i = 0; i < 20; ++i) {
+    floor.getComponent<BoxCollider2D>()->setSize({10.0f + 0.01f * static_cast<float>(i), 1});
+    tw->frame(0.02);
+  }
+  EXPECT_EQ(caught.count, 1);
+  EXPECT_EQ(caught.seen.collider.get(), floor.getComponent<BoxCollider2D>());
+  EXPECT_EQ(caught.seen.otherCollider.get(), ball.getComponent<CircleCollider2D>());
+  EXPECT_NEAR(caught.seen.point.y, 0, 0.05);
+  // The floor as the ball sees it: coming up at the ball's speed (gravity added a little to it).
+  EXPECT_NEAR(caught.seen.relativeVelocity.y, 3.3f, 0.15);
+  EXPECT_NEAR(caught.seen.relativeVelocity.x, 0, 1e-4);
+}
+
+TEST(Physics2D, HandlersMayDestroyAndDeactivateDuringDelivery) {
+  TestWorld tw;
+  World& w = tw.world();
+  struct Wrecker : Behaviour {
+    PLATFORM_COMPONENT(Wrecker)
+    void OnCollisionEnter2D(const Collision2D& c) override {
+      log::info("wreck " + c.gameObject->name);
+      world().destroy(*c.gameObject);
+      gameObject().setActive(false);
+    }
+  };
+  // The ball lands on two floors at once; the first contact ends it all.
+  GameObject& ball = boxAt(w, "ball", {0, 0.52f}, {2, 1});
+  ball.addComponent<Rigidbody2D>().setVelocity({0, -2});
+  ball.addComponent<Wrecker>();
+  ball.addComponent<ContactLog>();
+  GameObject& left = boxAt(w, "left", {-0.5f, -0.5f}, {0.9f, 1});
+  left.addComponent<ContactLog>();
+  GameObject& right = boxAt(w, "right", {0.5f, -0.5f}, {0.9f, 1});
+  right.addComponent<ContactLog>();
+
+  for (int i = 0; i < 10; ++i) tw->frame(0.02);
+  ASSERT_EQ(tw.logLines().size(), 1u);
+  const std::string wrecked = tw.logLines()[0].substr(6);
+  EXPECT_EQ(w.find(wrecked), nullptr);
+  EXPECT_FALSE(ball.activeSelf());
+  EXPECT_EQ(names(w.physics2d().overlapCircleAll({0, 0}, 3)),
+            std::vector<std::string>{wrecked == "left" ? "right" : "left"});
+
+  ball.setActive(true);
+  EXPECT_EQ(names(w.physics2d().overlapCircleAll({0, 0}, 3)).size(), 2u);
+}
+
+TEST(Physics2D, ReenabledTriggerMeetsAgain) {
+  TestWorld tw;
+  World& w = tw.world();
+  GameObject& ball = circleAt(w, "ball", {0, 0}, 0.5f);
+  auto& rb = ball.addComponent<Rigidbody2D>();
+  rb.setGravityScale(0);
+  GameObject& zone = boxAt(w, "zone", {0, 0}, {3, 3});
+  auto& box = *zone.getComponent<BoxCollider2D>();
+  box.setTrigger(true);
+  zone.addComponent<ContactLog>();
+  tw->frame(0.02);
+  box.setEnabled(false);
+  for (int i = 0; i < 40; ++i) tw->frame(0.02);
+  EXPECT_EQ(w.physics2d().overlapPoint({1, 1}), nullptr);
+  // The ball has fallen asleep meanwhile; a zone appearing on it still meets it.
+  ASSERT_TRUE(rb.isSleeping());
+  box.setEnabled(true);
+  tw->frame(0.02);
+  EXPECT_EQ(w.physics2d().overlapPoint({1, 1}), &box);
+  EXPECT_EQ(tw.countLogged("zone/log trigger ball"), 2);
+}
+
+TEST(Rigidbody2D, CollidersFindTheirBodyAsTheHierarchyChanges) {
+  TestWorld tw;
+  World& w = tw.world();
+  GameObject& cart = w.createObject("cart");
+  auto& rb = cart.addComponent<Rigidbody2D>();
+  rb.setGravityScale(0);
+  GameObject& wheel = boxAt(w, "wheel", {2, 0}, {1, 1}, &cart.transform());
+  auto& box = *wheel.getComponent<BoxCollider2D>();
+  EXPECT_EQ(box.attachedRigidbody(), &rb);
+
+  wheel.transform().setParent(nullptr);
+  EXPECT_EQ(box.attachedRigidbody(), nullptr);
+  rb.setVelocity({1, 0});
+  tw->frame(0.02);
+  EXPECT_NEAR(wheel.transform().position().x, 2, 1e-6);
+
+  wheel.transform().setParent(&cart.transform());
+  EXPECT_EQ(box.attachedRigidbody(), &rb);
+  w.destroy(rb);
+  tw->frame(0.02);
+  EXPECT_EQ(box.attachedRigidbody(), nullptr);
+  EXPECT_EQ(w.physics2d().overlapPoint(Vec2(wheel.transform().position())), &box);
+
+  // A body with colliders below it goes with its object.
+  cart.addComponent<Rigidbody2D>();
+  const Vec2 at(wheel.transform().position());
+  EXPECT_NE(box.attachedRigidbody(), nullptr);
+  w.destroy(cart);
+  tw->frame(0.02);
+  EXPECT_EQ(w.physics2d().overlapPoint(at), nullptr);
+}
