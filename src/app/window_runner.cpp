@@ -43,17 +43,22 @@ void reportStartup(Clock::time_point mainEntered) {
 // The system may sleep the screen unless the game asked for it never to.
 class ScreenSleep {
  public:
-  explicit ScreenSleep(platform::SdlWindow& window) : window_(window) {}
+  ScreenSleep(platform::SdlWindow& window, const platform::AppServices& app)
+      : window_(window), allowed_(allowedBy(app)) {
+    window_.setScreenSaverEnabled(allowed_);
+  }
   void follow(const platform::AppServices& app) {
-    const bool allowed = app.screenSleepTimeout() != platform::AppServices::kNeverSleep;
-    if (allowed == allowed_) return;
-    allowed_ = allowed;
-    window_.setScreenSaverEnabled(*allowed_);
+    if (allowedBy(app) == allowed_) return;
+    allowed_ = !allowed_;
+    window_.setScreenSaverEnabled(allowed_);
   }
 
  private:
+  static bool allowedBy(const platform::AppServices& app) {
+    return app.screenSleepTimeout() != platform::AppServices::kNeverSleep;
+  }
   platform::SdlWindow& window_;
-  std::optional<bool> allowed_;
+  bool allowed_;
 };
 
 }  // namespace
@@ -81,7 +86,7 @@ int runWindow(const Options& options, Clock::time_point mainEntered) {
   if (!world->loadSceneNow(options.scene)) return kExitUsage;
 
   FramePacer pacer(window->vsync());
-  ScreenSleep sleep(*window);
+  ScreenSleep sleep(*window, world->app());
   const double loopStart = now();
   double last = loopStart;
   bool shownOnce = false;
