@@ -2,15 +2,17 @@
 
 #include <algorithm>
 
+#include "platform/app_services.h"
 #include "platform/audio.h"
+#include "platform/camera.h"
+#include "platform/collider2d.h"
 #include "platform/event_system.h"
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/physics2d.h"
 #include "platform/render_system.h"
-#include "platform/app_services.h"
-#include "platform/settings_store.h"
 #include "platform/scene_registry.h"
+#include "platform/settings_store.h"
 #include "platform/tween.h"
 
 namespace platform {
@@ -324,6 +326,20 @@ void World::processDestroys() {
 
 // --- frame ---------------------------------------------------------------------------------------
 
+void World::deliverColliderTaps() {
+  if (!input_->mouseButtonDown(0) || eventSystem_->isPointerOverGameObject()) return;
+  Camera* camera = Camera::main(*this);
+  if (!camera) return;
+  const Vec3 p = camera->screenToWorldPoint(input_->mousePosition());
+  // The first collider under the pointer in query order (creation order) takes the tap.
+  Collider2D* hit = physics2d_->overlapPoint(Vec2(p.x, p.y));
+  if (!hit) return;
+  Ref<GameObject> target(hit->gameObject());
+  forEachBehaviour(*target, [&](Behaviour& b) {
+    if (target) b.OnMouseDown();
+  });
+}
+
 void World::frame(double realDelta) {
   Time& t = time_;
   ++t.frameCount;
@@ -335,6 +351,7 @@ void World::frame(double realDelta) {
   input_->beginFrame();
   eventSystem_->process();
   runPendingStarts();
+  deliverColliderTaps();
 
   t.fixedAccumulator += t.deltaTime;
   const float frameDelta = t.deltaTime;

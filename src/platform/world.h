@@ -1,6 +1,7 @@
 #pragma once
 // World: the one scene graph of the running game, its clock, its subsystems and the frame loop.
-// Frame order (docs/architecture.md): input sampled and UI events; pending Starts; fixed steps
+// Frame order (docs/architecture.md): input sampled and UI events; pending Starts; collider taps
+// (OnMouseDown); fixed steps
 // (FixedUpdate, physics step, contact callbacks); Update; timed sequences; scheduled calls; tweens;
 // LateUpdate; visibility callbacks; GUI pass; deferred destroys; settings committed; scene load.
 #include <functional>
@@ -152,6 +153,7 @@ class World {
   void destroyNow(GameObject& object);
   void deleteTree(GameObject& object);
   void runPendingStarts();
+  void deliverColliderTaps();
   void processDestroys();
   void unloadScene();
   void refreshTree(GameObject& object);

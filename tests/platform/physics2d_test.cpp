@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/camera.h"
 #include "platform/collider2d.h"
+#include "platform/input.h"
 #include "platform/log.h"
 #include "platform/rigidbody2d.h"
 #include "support/test_world.h"
@@ -485,4 +487,35 @@ TEST(Rigidbody2D, CollidersFindTheirBodyAsTheHierarchyChanges) {
   w.destroy(cart);
   tw->frame(0.02);
   EXPECT_EQ(w.physics2d().overlapPoint(at), nullptr);
+}
+
+namespace {
+struct TapCounter : Behaviour {
+  PLATFORM_COMPONENT(TapCounter)
+  int taps = 0;
+  void OnMouseDown() override { ++taps; }
+};
+}  // namespace
+
+TEST(Physics2D, PointerDownOnAColliderReachesEveryBehaviourOfItsObject) {
+  TestWorld tw;
+  GameObject& cam = tw->createObject("Main Camera");
+  cam.tag = "MainCamera";
+  cam.transform().setPosition({0, 0, -10});
+  cam.addComponent<Camera>();
+  GameObject& target = boxAt(tw.world(), "target", {0, 0}, {2, 2});
+  auto& first = target.addComponent<TapCounter>();
+  auto& second = target.addComponent<TapCounter>();
+  second.setEnabled(false);  // taps reach disabled behaviours too
+  Camera* camera = Camera::main(tw.world());
+  const Vec3 centre = camera->worldToScreenPoint({0, 0, 0});
+  const Vec3 outside = camera->worldToScreenPoint({4, 0, 0});
+  for (Vec3 at : {centre, outside}) {
+    tw->input().touchDown(0, {at.x, at.y});
+    tw.frames(1);
+    tw->input().touchUp(0);
+    tw.frames(1);
+  }
+  EXPECT_EQ(first.taps, 1);
+  EXPECT_EQ(second.taps, 1);
 }
