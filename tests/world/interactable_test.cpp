@@ -239,11 +239,14 @@ TEST_F(DropTest, BelowAnAreaWithoutPointsItSlidesDownOntoTheArea) {
   EXPECT_EQ(spriteOf(*toy).sortingLayerName, "Default");
 }
 
-TEST_F(DropTest, BalloonsGoBackToWhereTheyWerePickedUp) {
+TEST_F(DropTest, BalloonsGoBackToWhereTheyWerePickedUpAlsoFromABin) {
   Interactable *balloon, *ball;
   {
     auto batch = room.batch();
-    balloon = &room.item("Balloon", {0, -2});
+    auto& bin = room.area("Bin", {7, -3}, {1, 1}, {{0, 0}});
+    bin.gameObject().tag = "trash";
+    bin.isTouchedObjectReset = true;
+    balloon = &item("Balloon", {0, -2}, {&bin});
     balloon->gameObject().tag = "Balloon";
     ball = &room.item("Ball", {0, -4});
   }
@@ -254,6 +257,10 @@ TEST_F(DropTest, BalloonsGoBackToWhereTheyWerePickedUp) {
   dropAt({-2, 1}, kSky);
   EXPECT_EQ(balloon->transform().position(), Vec3(2, 1, 0));
   EXPECT_EQ(ball->transform().position(), Vec3(0, -4, 0));
+  balloon->transform().setPosition({-3, 2, 0});
+  dropAt({-3, 2}, {7, -3});
+  EXPECT_EQ(balloon->transform().parent(), nullptr);
+  EXPECT_EQ(balloon->transform().position(), Vec3(-3, 2, 0));
 }
 
 TEST(InteractablePlacedEvent, IsRaisedOnlyWhenAFlightOntoAPointCompletes) {
