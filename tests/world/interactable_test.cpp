@@ -443,3 +443,19 @@ TEST(InteractableDepthSort, ACharacterDrawsInFrontOfACharacterItStandsAgainst) {
     EXPECT_EQ(me->GetLowesetSortingOrder(), c.lowest) << c.neighbourIsCharacter << " " << c.distance;
   }
 }
+
+TEST(InteractableWiring, GroundedOrSoundingObjectsReportWhatTheSceneLacks) {
+  TestWorld tw;
+  {
+    World::ActivationBatch batch(tw.world());
+    GameObject& o = tw->createObject("Rock");
+    o.addComponent<SpriteRenderer>();
+    auto& rock = o.addComponent<Interactable>();
+    rock.isOnGround = true;
+    rock.tappingSound = tw->audio().makeClip("knock", std::vector<std::int16_t>(10, 0));
+  }
+  tw.frames(1);
+  EXPECT_TRUE(tw.logged("Interactable on 'Rock' has sounds but the scene has no SoundManager"));
+  EXPECT_TRUE(tw.logged("Interactable on 'Rock' stands on the ground but the scene has no SortOrderManager"));
+  EXPECT_EQ(tw->find("Rock")->getComponent<SpriteRenderer>()->sortingLayerName, "Default_Layer");
+}

@@ -443,3 +443,16 @@ TEST_F(ItemMoverTest, AThreadAttacherStaysInItsRectangleAtDepthZeroWithItsThread
   room.moveTo({-4, -4});
   EXPECT_EQ(attacher->transform().position(), Vec3(-1, -2, 0));
 }
+
+TEST(ItemMoverWiring, ARoomWithoutCameraOrTouchSourceIsReportedAndPicksNothing) {
+  TestWorld tw;
+  auto& mover = tw->createObject("Picker").addComponent<ItemMover>();
+  tw.frames(1);
+  EXPECT_TRUE(tw.logged("ItemMover on 'Picker': the scene has no main camera"));
+  EXPECT_TRUE(tw.logged("ItemMover on 'Picker': the scene has no MainScript; no touch reaches it"));
+  mover.OnTouchBegin({10, 10, 0});
+  mover.OnTouchMoved();
+  mover.OnTouchEnded();
+  tw.seconds(0.1);
+  EXPECT_FALSE(mover.stop);
+}
