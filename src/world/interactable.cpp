@@ -253,10 +253,9 @@ int Interactable::FindNearestAvailableChildPointInArea(int Index) {
 
 void Interactable::PlayARandomPlaceOrItemSound(const std::vector<platform::AudioClipRef>& PODSounds,
                                                bool isLoop, const Ref<platform::AudioSource>& mySource) {
-  auto& random = world().random();
   auto* sounds = SoundManager::instance.get();
   if (!PODSounds.empty()) {
-    const auto& clip = PODSounds[random.range(0, static_cast<int>(PODSounds.size()))];
+    const auto& clip = randomClip(PODSounds);
     if (isLoop) {
       if (auto* source = mySource.get()) {
         source->setClip(clip);
@@ -269,16 +268,14 @@ void Interactable::PlayARandomPlaceOrItemSound(const std::vector<platform::Audio
     if (isLoopType)
       PlayLoopSound();
     else if (sounds)
-      sounds->PlayEffect(
-          arrayOfObjectPlacedSounds[random.range(0, static_cast<int>(arrayOfObjectPlacedSounds.size()))]);
+      sounds->PlayEffect(randomClip(arrayOfObjectPlacedSounds));
   }
 }
 
 void Interactable::PlayLoopSound() {
   auto* source = myAudioSource.get();
   if (!source || arrayOfObjectPlacedSounds.empty()) return;
-  source->setClip(arrayOfObjectPlacedSounds[world().random().range(
-      0, static_cast<int>(arrayOfObjectPlacedSounds.size()))]);
+  source->setClip(randomClip(arrayOfObjectPlacedSounds));
   source->play();
 }
 
@@ -464,6 +461,10 @@ void Interactable::StartAction() {
 
 void Interactable::EndAction() {
   OnTouchEnded.raise();
+}
+
+const platform::AudioClipRef& Interactable::randomClip(const std::vector<platform::AudioClipRef>& clips) {
+  return clips[world().random().range(0, static_cast<int>(clips.size()))];
 }
 
 void Interactable::playOwnClip(const std::shared_ptr<const platform::AnimationClip>& clip) {

@@ -124,6 +124,8 @@ class Interactable : public platform::Behaviour {
   bool placeIntoArea(platform::Collider2D& collider, int index, bool atObject);
   void dropBelow(platform::Vec2 from);
   void resetOntoStartArea(PlacingObjectData& area);
+  // One of the clips (not empty), uniformly at random.
+  const platform::AudioClipRef& randomClip(const std::vector<platform::AudioClipRef>& clips);
   void playOwnClip(const std::shared_ptr<const platform::AnimationClip>& clip);
   void lockCharacter(const PlacingObjectData& hand);
   void releaseCharacter();
