@@ -1,6 +1,44 @@
+// playhouse: checks the whole command line (and script) first, then runs the game.
 #include <cstdio>
+#include <iostream>
 
-int main() {
-  std::puts("playhouse: engine under construction");
-  return 2;
+#include "app/exit_codes.h"
+#include "app/headless_runner.h"
+#include "app/options.h"
+#include "app/scene_check.h"
+#include "app/script.h"
+
+namespace {
+
+int usageError(const std::string& message) {
+  std::cerr << "playhouse: " << message << '\n';
+  return app::kExitUsage;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  auto parsed = app::parseOptions(argc, argv);
+  if (auto* error = std::get_if<std::string>(&parsed)) return usageError(*error);
+  const app::Options& options = std::get<app::Options>(parsed);
+  if (options.help) {
+    std::cout << app::usageText();
+    return app::kExitOk;
+  }
+  if (auto error = app::unknownSceneError(options.scene)) return usageError(*error);
+  if (!options.headless) return usageError("the window front-end is not available yet; use --headless");
+
+  std::optional<app::script::Script> script;
+  if (options.script) {
+    auto loaded = app::script::load(*options.script);
+    if (auto* error = std::get_if<std::string>(&loaded)) return usageError(*error);
+    script = std::move(std::get<app::script::Script>(loaded));
+  }
+
+  const int code = app::runHeadless(options, script ? &*script : nullptr, [](const std::string& line) {
+    std::fwrite(line.data(), 1, line.size(), stdout);
+    std::fputc('\n', stdout);
+  });
+  std::fflush(stdout);
+  return code;
 }

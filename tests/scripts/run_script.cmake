@@ -16,7 +16,11 @@ endforeach()
 if(scene STREQUAL "")
   message(FATAL_ERROR "${SCRIPT}: first line must be '# scene: NAME'")
 endif()
-execute_process(COMMAND ${PLAYHOUSE} --headless --scene ${scene} --script ${SCRIPT}
+# Each run starts from a fresh settings folder, never the user's own.
+get_filename_component(script_name ${SCRIPT} NAME_WE)
+set(data_dir "${CMAKE_CURRENT_BINARY_DIR}/replay-data/${script_name}")
+file(REMOVE_RECURSE "${data_dir}")
+execute_process(COMMAND ${PLAYHOUSE} --headless --scene ${scene} --script ${SCRIPT} --data-dir ${data_dir}
   OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
 if(NOT rc EQUAL expected_exit)
   message(FATAL_ERROR "exit ${rc}, expected ${expected_exit}\nstdout:\n${out}\nstderr:\n${err}")

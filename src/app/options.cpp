@@ -1,0 +1,104 @@
+#include "app/options.h"
+
+#include "app/numbers.h"
+
+namespace app {
+namespace {
+
+constexpr int kMaxFrameSide = 16384;
+
+std::optional<int> parseSide(std::string_view text) {
+  std::optional<std::uint64_t> v = parseWholeNumber(text);
+  if (!v || *v < 1 || *v > kMaxFrameSide) return std::nullopt;
+  return static_cast<int>(*v);
+}
+
+std::string inQuotes(std::string_view text) {
+  return "'" + std::string(text) + "'";
+}
+
+}  // namespace
+
+std::variant<Options, std::string> parseOptions(int argc, const char* const* argv) {
+  Options o;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    // Every option below except the flags takes the next argument as its value.
+    auto value = [&]() -> std::optional<std::string_view> {
+      if (i + 1 >= argc) return std::nullopt;
+      return std::string_view(argv[++i]);
+    };
+    auto missing = [&] { return std::string(arg) + " needs a value"; };
+
+    if (arg == "--help" || arg == "-h") {
+      o.help = true;
+    } else if (arg == "--headless") {
+      o.headless = true;
+    } else if (arg == "--fullscreen") {
+      o.fullscreen = true;
+    } else if (arg == "--offline") {
+      o.offline = true;
+    } else if (arg == "--scene") {
+      auto v = value();
+      if (!v) return missing();
+      if (v->empty()) return std::string("--scene needs a scene name");
+      o.scene = *v;
+    } else if (arg == "--script" || arg == "--screenshot" || arg == "--data-dir") {
+      auto v = value();
+      if (!v) return missing();
+      if (v->empty()) return std::string(arg) + " needs a path";
+      auto& target = arg == "--script" ? o.script : arg == "--screenshot" ? o.screenshot : o.dataDir;
+      target = std::filesystem::path(*v);
+    } else if (arg == "--seconds") {
+      auto v = value();
+      if (!v) return missing();
+      o.seconds = parseSeconds(*v);
+      if (!o.seconds)
+        return "--seconds expects a number of seconds from 0 to " +
+               std::to_string(static_cast<int>(kMaxRunSeconds)) + ", got " + inQuotes(*v);
+    } else if (arg == "--seed") {
+      auto v = value();
+      if (!v) return missing();
+      std::optional<std::uint64_t> seed = parseWholeNumber(*v);
+      if (!seed) return "--seed expects a whole number 0 or more, got " + inQuotes(*v);
+      o.seed = *seed;
+    } else if (arg == "--size") {
+      auto v = value();
+      if (!v) return missing();
+      const size_t x = v->find('x');
+      std::optional<int> w = x == std::string_view::npos ? std::nullopt : parseSide(v->substr(0, x));
+      std::optional<int> h = x == std::string_view::npos ? std::nullopt : parseSide(v->substr(x + 1));
+      if (!w || !h)
+        return "--size expects WIDTHxHEIGHT in pixels, each from 1 to " + std::to_string(kMaxFrameSide) +
+               ", got " + inQuotes(*v);
+      o.width = *w;
+      o.height = *h;
+    } else if (arg.starts_with("-")) {
+      return "unknown option " + inQuotes(arg) + " (see --help)";
+    } else {
+      return "unexpected argument " + inQuotes(arg) + " (see --help)";
+    }
+  }
+  if (o.script && o.seconds)
+    return std::string("--seconds cannot be combined with --script (the script sets the run length)");
+  return o;
+}
+
+std::string usageText() {
+  return "usage: playhouse [options]\n"
+         "  --headless          run without a window at fixed 1/60 s frames; output goes to stdout\n"
+         "  --scene NAME        the scene to start in (default: " +
+         std::string(kDefaultScene) +
+         ")\n"
+         "  --script FILE       play a replay script (headless; see docs/scripts.md)\n"
+         "  --seconds S         headless run length without a script (default: 5)\n"
+         "  --screenshot FILE   write the last headless frame as a PNG\n"
+         "  --data-dir DIR      folder of the settings file settings.db\n"
+         "  --offline           the device reports no network reachability\n"
+         "  --seed N            seed of the game's random numbers (default: 1)\n"
+         "  --size WxH          window or headless frame size in pixels (default: 1280x720)\n"
+         "  --fullscreen        start the window full screen\n"
+         "  --help              show this text\n";
+}
+
+}  // namespace app

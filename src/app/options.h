@@ -1,0 +1,40 @@
+#pragma once
+// The command line of the `playhouse` executable, parsed into plain values. Parsing checks only the
+// form of each option; whether a scene exists is checked against the scene registry by the caller.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace app {
+
+// The scene a run starts in when --scene is not given.
+inline constexpr std::string_view kDefaultScene = "Sandbox";
+inline constexpr double kDefaultHeadlessSeconds = 5;
+
+struct Options {
+  bool help = false;
+  bool headless = false;
+  bool fullscreen = false;
+  bool offline = false;
+  std::string scene{kDefaultScene};
+  std::optional<std::filesystem::path> script;
+  std::optional<std::filesystem::path> screenshot;
+  std::optional<std::filesystem::path> dataDir;
+  // Headless run length without a script (kDefaultHeadlessSeconds when absent).
+  std::optional<double> seconds;
+  std::uint64_t seed = 1;
+  int width = 1280;
+  int height = 720;
+};
+
+// The options, or a one-line message naming the offending option (without a program-name prefix).
+// A repeated option takes its last value.
+std::variant<Options, std::string> parseOptions(int argc, const char* const* argv);
+
+// The --help text.
+std::string usageText();
+
+}  // namespace app

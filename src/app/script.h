@@ -1,0 +1,92 @@
+#pragma once
+// Replay scripts (docs/scripts.md): one command a line, parsed completely before anything runs so
+// that a mistake anywhere stops the run with "FILE:LINE: what is wrong" and nothing played.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "platform/math.h"
+
+namespace app::script {
+
+// Where a pointer command acts: screen pixels (origin bottom left), or an object named with @NAME,
+// resolved to a screen point when the command runs.
+struct Point {
+  std::string object;  // empty: use pixel
+  platform::Vec2 pixel{0, 0};
+  bool isObject() const { return !object.empty(); }
+  friend bool operator==(const Point&, const Point&) = default;
+};
+
+// Defaults of the commands that take an optional duration.
+inline constexpr double kDefaultDragSeconds = 0.3;
+
+struct Wait {
+  int frames;  // `wait S` is round(S * 60) frames; `frames N` is N
+  friend bool operator==(const Wait&, const Wait&) = default;
+};
+struct LoadScene {
+  std::string name;
+  friend bool operator==(const LoadScene&, const LoadScene&) = default;
+};
+struct Down {
+  Point at;
+  friend bool operator==(const Down&, const Down&) = default;
+};
+struct Move {
+  Point to;
+  int frames;  // one move event a frame, the last one at the target
+  friend bool operator==(const Move&, const Move&) = default;
+};
+struct Up {
+  friend bool operator==(const Up&, const Up&) = default;
+};
+struct Tap {
+  Point at;
+  friend bool operator==(const Tap&, const Tap&) = default;
+};
+struct Drag {
+  Point from, to;
+  int frames;  // of the move between the two
+  friend bool operator==(const Drag&, const Drag&) = default;
+};
+struct KeyBack {
+  friend bool operator==(const KeyBack&, const KeyBack&) = default;
+};
+struct Network {
+  bool online;
+  friend bool operator==(const Network&, const Network&) = default;
+};
+struct Dump {
+  std::optional<std::string> object;  // nullopt: every object
+  friend bool operator==(const Dump&, const Dump&) = default;
+};
+
+struct Screenshot {
+  std::filesystem::path file;
+  friend bool operator==(const Screenshot&, const Screenshot&) = default;
+};
+
+using Command = std::variant<Wait, LoadScene, Down, Move, Up, Tap, Drag, KeyBack, Network, Dump, Screenshot>;
+
+struct Step {
+  int line;
+  Command command;
+};
+
+struct Script {
+  std::string fileName;  // as given, for messages
+  std::vector<Step> steps;
+};
+
+// The script, or "FILE:LINE: message" for its first mistake. Scene names are checked against the
+// scene registry; the finger's state is followed through the script (no `move` or `up` without a
+// `down`, no second `down` before an `up`).
+std::variant<Script, std::string> parse(std::string_view text, const std::string& fileName);
+// Reads and parses a file; an unreadable file gives "cannot read script 'FILE': reason".
+std::variant<Script, std::string> load(const std::filesystem::path& file);
+
+}  // namespace app::script

@@ -1,0 +1,131 @@
+#include "app/script_player.h"
+
+#include "app/numbers.h"
+#include "app/object_dump.h"
+#include "app/screen_point.h"
+#include "platform/app_services.h"
+#include "platform/gfx/screenshot.h"
+#include "platform/input.h"
+#include "platform/log.h"
+#include "platform/world.h"
+
+namespace app {
+namespace {
+constexpr int kFinger = 0;
+}
+
+// One visitor call per command; every pointer event is followed by at least one frame, so that no
+// two events of the finger fall into the same frame.
+struct ScriptPlayer::Run {
+  ScriptPlayer& p;
+
+  void operator()(const script::Wait& c) const { p.frames(c.frames); }
+  void operator()(const script::LoadScene& c) const {
+    p.world_.loadScene(c.name);
+    p.frames(1);
+  }
+  void operator()(const script::Down& c) const {
+    if (auto at = p.resolve(c.at)) p.down(*at);
+    p.frames(1);
+  }
+  void operator()(const script::Move& c) const {
+    auto to = p.resolve(c.to);
+    if (to && p.fingerDown_)
+      p.moveTo(*to, c.frames);
+    else
+      p.frames(c.frames);
+  }
+  void operator()(const script::Up&) const {
+    p.up();
+    p.frames(1);
+  }
+  void operator()(const script::Tap& c) const {
+    auto at = p.resolve(c.at);
+    if (at) p.down(*at);
+    p.frames(1);
+    p.up();
+    p.frames(1);
+  }
+  void operator()(const script::Drag& c) const {
+    auto from = p.resolve(c.from);
+    auto to = p.resolve(c.to);
+    if (from && to) p.down(*from);
+    p.frames(1);
+    if (from && to)
+      p.moveTo(*to, c.frames);
+    else
+      p.frames(c.frames);
+    p.up();
+    p.frames(1);
+  }
+  void operator()(const script::KeyBack&) const {
+    p.world_.input().keyDown(platform::Key::Back);
+    p.frames(1);
+    p.world_.input().keyUp(platform::Key::Back);
+    p.frames(1);
+  }
+  void operator()(const script::Network& c) const {
+    p.world_.app().setReachability(c.online ? platform::Reachability::ViaLocalAreaNetwork
+                                            : platform::Reachability::NotReachable);
+  }
+  void operator()(const script::Dump& c) const { p.dump(c); }
+  void operator()(const script::Screenshot& c) const {
+    const platform::Screen& screen = p.world_.screen();
+    if (!platform::gfx::writeScreenshot(p.world_, c.file, screen.width, screen.height)) p.failed_ = true;
+  }
+};
+
+void ScriptPlayer::play(const script::Script& script) {
+  for (const script::Step& step : script.steps) std::visit(Run{*this}, step.command);
+}
+
+void ScriptPlayer::frames(int n) {
+  for (int i = 0; i < n; ++i) world_.frame(kFrameSeconds);
+}
+
+std::optional<platform::Vec2> ScriptPlayer::resolve(const script::Point& point) {
+  if (!point.isObject()) return point.pixel;
+  std::optional<platform::Vec2> at;
+  if (platform::GameObject* object = world_.find(point.object))
+    at = screenPointOf(*object);
+  else
+    platform::log::error("no object named " + point.object);
+  if (!at) unresolved_ = true;
+  return at;
+}
+
+void ScriptPlayer::down(platform::Vec2 at) {
+  world_.input().touchDown(kFinger, at);
+  finger_ = at;
+  fingerDown_ = true;
+}
+
+void ScriptPlayer::moveTo(platform::Vec2 to, int frameCount) {
+  const platform::Vec2 from = finger_;
+  for (int i = 1; i <= frameCount; ++i) {
+    finger_ = i == frameCount ? to : from + (to - from) * (static_cast<float>(i) / frameCount);
+    world_.input().touchMove(kFinger, finger_);
+    frames(1);
+  }
+}
+
+void ScriptPlayer::up() {
+  if (!fingerDown_) return;
+  world_.input().touchUp(kFinger);
+  fingerDown_ = false;
+}
+
+void ScriptPlayer::dump(const script::Dump& command) {
+  if (!command.object) {
+    world_.forEachObject([&](platform::GameObject& o) { out_("obj: " + dumpObject(o)); }, true);
+    return;
+  }
+  if (platform::GameObject* object = world_.find(*command.object)) {
+    out_("obj: " + dumpObject(*object));
+  } else {
+    platform::log::error("no object named " + *command.object);
+    unresolved_ = true;
+  }
+}
+
+}  // namespace app

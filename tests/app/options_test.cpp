@@ -1,0 +1,116 @@
+#include "app/options.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using app::Options;
+
+std::variant<Options, std::string> parse(std::vector<const char*> args) {
+  args.insert(args.begin(), "playhouse");
+  return app::parseOptions(static_cast<int>(args.size()), args.data());
+}
+
+TEST(Options, DefaultsWithoutArguments) {
+  auto result = parse({});
+  ASSERT_TRUE(std::holds_alternative<Options>(result)) << std::get<std::string>(result);
+  const Options& o = std::get<Options>(result);
+  EXPECT_FALSE(o.headless);
+  EXPECT_FALSE(o.help);
+  EXPECT_EQ(o.scene, app::kDefaultScene);
+  EXPECT_FALSE(o.script);
+  EXPECT_FALSE(o.seconds);
+  EXPECT_FALSE(o.screenshot);
+  EXPECT_FALSE(o.dataDir);
+  EXPECT_FALSE(o.offline);
+  EXPECT_FALSE(o.fullscreen);
+  EXPECT_EQ(o.seed, 1u);
+  EXPECT_EQ(o.width, 1280);
+  EXPECT_EQ(o.height, 720);
+}
+
+TEST(Options, ParsesEveryOption) {
+  auto result = parse({"--headless", "--scene", "Kitchen", "--script", "a/b.script", "--screenshot",
+                       "out.png", "--data-dir", "/tmp/ph", "--offline", "--seed", "18446744073709551615",
+                       "--size", "640x480", "--fullscreen", "--help"});
+  ASSERT_TRUE(std::holds_alternative<Options>(result)) << std::get<std::string>(result);
+  const Options& o = std::get<Options>(result);
+  EXPECT_TRUE(o.headless);
+  EXPECT_TRUE(o.help);
+  EXPECT_TRUE(o.offline);
+  EXPECT_TRUE(o.fullscreen);
+  EXPECT_EQ(o.scene, "Kitchen");
+  EXPECT_EQ(o.script, std::filesystem::path("a/b.script"));
+  EXPECT_EQ(o.screenshot, std::filesystem::path("out.png"));
+  EXPECT_EQ(o.dataDir, std::filesystem::path("/tmp/ph"));
+  EXPECT_EQ(o.seed, 18446744073709551615ull);
+  EXPECT_EQ(o.width, 640);
+  EXPECT_EQ(o.height, 480);
+}
+
+TEST(Options, SecondsAndRepeatedOptions) {
+  struct Case {
+    std::vector<const char*> args;
+    double seconds;
+    std::string scene;
+  };
+  const std::vector<Case> cases = {
+      {{"--seconds", "0"}, 0, "Sandbox"},
+      {{"--seconds", "2.5"}, 2.5, "Sandbox"},
+      {{"--seconds", "1e1"}, 10, "Sandbox"},
+      {{"--seconds", "86400"}, 86400, "Sandbox"},
+      {{"--seconds", "1", "--seconds", "3", "--scene", "A", "--scene", "B"}, 3, "B"},
+  };
+  for (const Case& c : cases) {
+    auto result = parse(c.args);
+    ASSERT_TRUE(std::holds_alternative<Options>(result)) << std::get<std::string>(result);
+    EXPECT_EQ(std::get<Options>(result).seconds, c.seconds);
+    EXPECT_EQ(std::get<Options>(result).scene, c.scene);
+  }
+}
+
+TEST(Options, RejectsBadArgumentsWithOneLineNamingTheOption) {
+  struct Case {
+    std::vector<const char*> args;
+    std::string error;
+  };
+  const std::vector<Case> cases = {
+      {{"--seconds", "abc"}, "--seconds expects a number of seconds from 0 to 86400, got 'abc'"},
+      {{"--seconds", "-1"}, "--seconds expects a number of seconds from 0 to 86400, got '-1'"},
+      {{"--seconds", "inf"}, "--seconds expects a number of seconds from 0 to 86400, got 'inf'"},
+      {{"--seconds", "nan"}, "--seconds expects a number of seconds from 0 to 86400, got 'nan'"},
+      {{"--seconds", "1s"}, "--seconds expects a number of seconds from 0 to 86400, got '1s'"},
+      {{"--seconds", "86401"}, "--seconds expects a number of seconds from 0 to 86400, got '86401'"},
+      {{"--seconds"}, "--seconds needs a value"},
+      {{"--size", "0x10"}, "--size expects WIDTHxHEIGHT in pixels, each from 1 to 16384, got '0x10'"},
+      {{"--size", "640"}, "--size expects WIDTHxHEIGHT in pixels, each from 1 to 16384, got '640'"},
+      {{"--size", "640x"}, "--size expects WIDTHxHEIGHT in pixels, each from 1 to 16384, got '640x'"},
+      {{"--size", "640x-480"}, "--size expects WIDTHxHEIGHT in pixels, each from 1 to 16384, got '640x-480'"},
+      {{"--size", "99999x10"}, "--size expects WIDTHxHEIGHT in pixels, each from 1 to 16384, got '99999x10'"},
+      {{"--size", "640x480x2"},
+       "--size expects WIDTHxHEIGHT in pixels, each from 1 to 16384, got '640x480x2'"},
+      {{"--seed", "-1"}, "--seed expects a whole number 0 or more, got '-1'"},
+      {{"--seed", "1.5"}, "--seed expects a whole number 0 or more, got '1.5'"},
+      {{"--seed", "18446744073709551616"},
+       "--seed expects a whole number 0 or more, got '18446744073709551616'"},
+      {{"--scene"}, "--scene needs a value"},
+      {{"--scene", ""}, "--scene needs a scene name"},
+      {{"--script"}, "--script needs a value"},
+      {{"--data-dir", ""}, "--data-dir needs a path"},
+      {{"--screenshot"}, "--screenshot needs a value"},
+      {{"--frobnicate"}, "unknown option '--frobnicate' (see --help)"},
+      {{"--scene=Kitchen"}, "unknown option '--scene=Kitchen' (see --help)"},
+      {{"Kitchen"}, "unexpected argument 'Kitchen' (see --help)"},
+      {{"--script", "a.script", "--seconds", "2"},
+       "--seconds cannot be combined with --script (the script sets the run length)"},
+  };
+  for (const Case& c : cases) {
+    auto result = parse(c.args);
+    ASSERT_TRUE(std::holds_alternative<std::string>(result)) << c.error;
+    EXPECT_EQ(std::get<std::string>(result), c.error);
+  }
+}
+
+}  // namespace
