@@ -36,6 +36,13 @@ class KitchenScene : public ::testing::Test {
     camera.setPosition({std::clamp(x, cc.minimum_CameraX, cc.maximum_CameraX), camera.position().y, -10});
   }
 
+  const StartPlace& find(const std::string& name) const {
+    auto found =
+        std::find_if(starts.begin(), starts.end(), [&](const StartPlace& s) { return s.name == name; });
+    EXPECT_NE(found, starts.end()) << name;
+    return *found;
+  }
+
   void expectAllAtRest() {
     std::map<std::string, int> counts;
     for (const StartPlace& s : starts) {
@@ -118,4 +125,53 @@ TEST_F(KitchenScene, TenThousandRandomTouchesLeaveEveryThingVisibleInTheRoom) {
       expectAllAtRest();
     }
   }
+}
+
+TEST_F(KitchenScene, TheBinHandsThingsBackAtTheirStart) {
+  look(tw->find("Bin")->transform().position().x);
+  tw.frames(1);
+  const Vec2 bin = pixelOf(tw, tw->find("Bin")->transform().position());
+  for (const char* name : {"Apple", "CupYellow"}) {
+    const StartPlace& thing = find(name);
+    dragPixels(tw, pixelOf(tw, thing.position), bin);
+    EXPECT_EQ(restingPlace(tw, thing), "start") << name;
+    EXPECT_EQ(thing.item->transform().localScale(), (Vec3{1, 1, 1})) << name;
+  }
+}
+
+// The balloon is a root object tagged "Balloon": dropped where it is reset, it goes back to where
+// it was picked up rather than to its start. Dropped into the bin it is reset while it is still
+// the child of the bin's point, so its pick-up position must be a world position again, not an
+// offset from the bin.
+TEST_F(KitchenScene, TheBalloonDroppedInTheBinComesBackWhereItWasPickedUp) {
+  const StartPlace& balloon = find("Balloon");
+  // First moved a little along the floor, clear of everything else...
+  dragPixels(tw, pixelOf(tw, balloon.position), pixelOf(tw, balloon.position) + Vec2{100, 0});
+  const Vec3 pickedUpAt = balloon.item->transform().position();
+  ASSERT_EQ(restingPlace(tw, balloon), "ground");
+  // ...then picked up there and dropped into the bin.
+  look(tw->find("Bin")->transform().position().x);
+  tw.frames(1);
+  tw->input().touchDown(0, pixelOf(tw, pickedUpAt));
+  tw.frames(1);
+  ASSERT_EQ(ItemMover::selectedItem.get(), &balloon.item->gameObject());
+  tw->input().touchUp(0);
+  tw.seconds(0.5);
+  dragPixels(tw, pixelOf(tw, pickedUpAt), pixelOf(tw, tw->find("Bin")->transform().position()));
+  EXPECT_LT(glm::length(balloon.item->transform().position() - pickedUpAt), 1e-3f)
+      << "at " << balloon.item->transform().position().x << ", " << balloon.item->transform().position().y;
+  EXPECT_EQ(balloon.item->transform().parent(), nullptr);
+  EXPECT_EQ(balloon.item->transform().localScale(), (Vec3{1, 1, 1}));
+  EXPECT_EQ(restingPlace(tw, balloon), "ground");
+}
+
+TEST_F(KitchenScene, ThingsOnTheFloorDrawInFrontOfThoseStandingHigher) {
+  Interactable& teddy = *find("Teddy").item;
+  Interactable& car = *find("ToyCar").item;
+  EXPECT_GT(teddy.GetLowesetSortingOrder(), car.GetHighestSortingOrder()) << "the teddy stands lower";
+  // The car driven down in front of the teddy's feet now draws over it.
+  const Vec3 carAt = car.transform().position();
+  dragPixels(tw, pixelOf(tw, carAt), pixelOf(tw, {carAt.x, -4.4f, 0}));
+  EXPECT_EQ(car.transform().position().y, -4.4f);
+  EXPECT_GT(car.GetLowesetSortingOrder(), teddy.GetHighestSortingOrder());
 }
