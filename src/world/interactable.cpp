@@ -349,6 +349,9 @@ void Interactable::ResetMe() {
   };
   if (!start) {
     if (gameObject().tag == "Balloon") {
+      // Back where it was picked up, also from inside an area (a bin's point): kept there, the
+      // pick-up point would count from the area's point and could lie outside the room.
+      t.setParent(nullptr);
       t.setLocalScale(originalScale);
       t.setLocalPosition(ItemMover::previousPosition);
       t.setRotation(originalRotation);
