@@ -86,6 +86,17 @@ class LineParser {
       if (file.empty()) throw usage("FILE");
       return Screenshot{file};
     }
+    if (c == "random") {
+      const std::vector<std::string> args = expectArgs(1, 2, "N [SEED] (touches, seed)");
+      needFingerUp();
+      std::optional<std::uint64_t> n = parseWholeNumber(args[0]);
+      if (!n || *n < 1 || *n > 1000000)
+        throw Error{"'random': " + inQuotes(args[0]) + " is not a number of touches from 1 to 1000000"};
+      std::optional<std::uint64_t> seed =
+          args.size() == 2 ? parseWholeNumber(args[1]) : std::optional<std::uint64_t>(1);
+      if (!seed) throw Error{"'random': " + inQuotes(args[1]) + " is not a whole number seed"};
+      return RandomTouches{static_cast<int>(*n), *seed};
+    }
     throw Error{"unknown command " + inQuotes(c)};
   }
 

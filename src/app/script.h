@@ -1,6 +1,7 @@
 #pragma once
 // Replay scripts (docs/scripts.md): one command a line, parsed completely before anything runs so
 // that a mistake anywhere stops the run with "FILE:LINE: what is wrong" and nothing played.
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -70,7 +71,15 @@ struct Screenshot {
   friend bool operator==(const Screenshot&, const Screenshot&) = default;
 };
 
-using Command = std::variant<Wait, LoadScene, Down, Move, Up, Tap, Drag, KeyBack, Network, Dump, Screenshot>;
+// A stream of random single-finger touches (down, a few moves, up) over the whole screen, from a
+// random generator of its own seeded with `seed`, so the same script plays the same stream anywhere.
+struct RandomTouches {
+  int count;
+  std::uint64_t seed;
+  friend bool operator==(const RandomTouches&, const RandomTouches&) = default;
+};
+using Command = std::variant<Wait, LoadScene, Down, Move, Up, Tap, Drag, KeyBack, Network, Dump, Screenshot,
+                             RandomTouches>;
 
 struct Step {
   int line;

@@ -7,6 +7,7 @@
 #include "platform/gfx/screenshot.h"
 #include "platform/input.h"
 #include "platform/log.h"
+#include "platform/random.h"
 #include "platform/world.h"
 
 namespace app {
@@ -69,6 +70,23 @@ struct ScriptPlayer::Run {
                                             : platform::Reachability::NotReachable);
   }
   void operator()(const script::Dump& c) const { p.dump(c); }
+  void operator()(const script::RandomTouches& c) const {
+    platform::Random random(c.seed);
+    const platform::Screen& screen = p.world_.screen();
+    auto anywhere = [&] {
+      return platform::Vec2(random.range(0.0f, float(screen.width)),
+                            random.range(0.0f, float(screen.height)));
+    };
+    for (int i = 0; i < c.count; ++i) {
+      p.down(anywhere());
+      p.frames(1);
+      // Mostly taps and short drags, now and then a long one.
+      const int moves = random.range(0, 4);
+      for (int m = 0; m < moves; ++m) p.moveTo(anywhere(), random.range(1, 12));
+      p.up();
+      p.frames(random.range(1, 5));
+    }
+  }
   void operator()(const script::Screenshot& c) const {
     const platform::Screen& screen = p.world_.screen();
     if (!platform::gfx::writeScreenshot(p.world_, c.file, screen.width, screen.height)) p.failed_ = true;

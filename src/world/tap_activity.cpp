@@ -25,7 +25,11 @@ void add(TapActivityRow row) {
   if (row.releasePriority > 0) insertSorted(t.release, row, &TapActivityRow::releasePriority);
 }
 
-const std::vector<TapActivityRow>& startOrder() { return tables().start; }
-const std::vector<TapActivityRow>& releaseOrder() { return tables().release; }
+const std::vector<TapActivityRow>& startOrder() {
+  return tables().start;
+}
+const std::vector<TapActivityRow>& releaseOrder() {
+  return tables().release;
+}
 
 }  // namespace tap_activities

@@ -59,6 +59,8 @@ TEST(Script, ParsesEveryCommand) {
       {"dump @Target", s::Dump{"Target"}},
       {"screenshot out/a.png", s::Screenshot{"out/a.png"}},
       {"screenshot \"my shots/a b.png\"", s::Screenshot{"my shots/a b.png"}},
+      {"random 10000 7", s::RandomTouches{10000, 7}},
+      {"random 5", s::RandomTouches{5, 1}},
       {"  \ttap 1 2   # trailing comment", s::Tap{px(1, 2)}},
   };
   for (const Case& c : cases) {
@@ -122,6 +124,9 @@ TEST(Script, ReportsTheFirstMistakeWithFileAndLine) {
       {"dump @A @B", "t.script:1: 'dump' expects nothing or @NAME"},
       {"tap @\"Main Camera", "t.script:1: unterminated quote"},
       {"screenshot", "t.script:1: 'screenshot' expects FILE"},
+      {"random", "t.script:1: 'random' expects N [SEED] (touches, seed)"},
+      {"random 0", "t.script:1: 'random': '0' is not a number of touches from 1 to 1000000"},
+      {"random 5 x", "t.script:1: 'random': 'x' is not a whole number seed"},
       {"screenshot a.png b.png", "t.script:1: 'screenshot' expects FILE"},
       {"screenshot \"\"", "t.script:1: 'screenshot' expects FILE"},
   };

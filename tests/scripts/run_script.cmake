@@ -25,6 +25,13 @@ execute_process(COMMAND ${PLAYHOUSE} --headless --scene ${scene} --script ${SCRI
 if(NOT rc EQUAL expected_exit)
   message(FATAL_ERROR "exit ${rc}, expected ${expected_exit}\nstdout:\n${out}\nstderr:\n${err}")
 endif()
+# A run that should succeed must not have reported errors along the way.
+if(expected_exit EQUAL 0)
+  string(REGEX MATCH "(^|\n)error: [^\n]*" error_line "${out}")
+  if(error_line)
+    message(FATAL_ERROR "the run reported an error:${error_line}\nstdout:\n${out}")
+  endif()
+endif()
 foreach(e IN LISTS expectations)
   string(FIND "${out}" "${e}" pos)
   if(pos EQUAL -1)

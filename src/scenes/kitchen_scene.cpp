@@ -1,0 +1,254 @@
+// "2-Kitchen": a kitchen twice as wide as the screen, panned sideways with a finger. Plates, cups,
+// food, pots and toys can be carried to the counter, the hob, the table, the plate rack, the shelf
+// or the floor; the bin takes anything that is not a toy and hands it back at its start.
+//
+// Layout (world units): the room spans x -16..16 and y -5..5; the floor's top edge is at y -1.8
+// and things dropped above the room settle at the floor's y (-3.4). Furniture stands at the back
+// of the floor (its feet at y -2.6). Areas sit over the tops they belong to; their points are where
+// the centre of a placed thing goes.
+#include "platform/scene_registry.h"
+#include "platform/world.h"
+#include "scenes/room_builder.h"
+#include "world/camera_controller.h"
+
+namespace {
+
+using rooms::AreaDef;
+using rooms::ItemDef;
+using rooms::SpriteDef;
+
+const rooms::RoomDef kRoom{
+    .name = "2-Kitchen",
+    .background = {.name = "Background", .sprite = "kitchen/background", .size = {32, 10}, .order = -50},
+    .floorPosition = {0, -3.4f, 0},
+    .floorSize = {32, 3.2f},
+    // Carried things keep their size on the floor and shrink a little as they rise.
+    .BottomYLimit = -3.4f,
+    .minScaling = 0.9f,
+    .maxScaling = 1,
+};
+
+const std::vector<SpriteDef> kFurniture{
+    {.name = "Fridge",
+     .sprite = "kitchen/fridge",
+     .position = {-13.4f, 0.7f, 0},
+     .size = {3, 6.6f},
+     .order = 1},
+    {.name = "Counter", .sprite = "kitchen/counter", .position = {-8, -1, 0}, .size = {6, 3.2f}, .order = 2},
+    {.name = "Stove",
+     .sprite = "kitchen/stove",
+     .position = {-3.5f, -1, 0},
+     .size = {2.6f, 3.2f},
+     .order = 2},
+    {.name = "PlateRack",
+     .sprite = "kitchen/dish_rack",
+     .position = {0.8f, 0.4f, 0},
+     .size = {3, 1.6f},
+     .order = 2},
+    {.name = "Shelf", .sprite = "kitchen/shelf", .position = {5.4f, 1.6f, 0}, .size = {4.5f, 1}, .order = 2},
+    {.name = "Table", .sprite = "kitchen/table", .position = {9.8f, -1.3f, 0}, .size = {6, 2.6f}, .order = 2},
+    {.name = "BinCan",
+     .sprite = "kitchen/bin",
+     .position = {13.9f, -3.1f, 0},
+     .size = {1.8f, 2.2f},
+     .order = 2},
+};
+
+const std::vector<AreaDef> kAreas{
+    {.name = "CounterTop",
+     .furniture = "Counter",
+     .position = {-8, 1.15f, 0},
+     .size = {6, 1.9f},
+     .points = {{-2.3f, -0.2f}, {-1.15f, -0.2f}, {0, -0.2f}, {1.15f, -0.2f}, {2.3f, -0.2f}},
+     .sounds = {"place"}},
+    {.name = "Hob",
+     .furniture = "Stove",
+     .position = {-3.5f, 1.1f, 0},
+     .size = {2.6f, 1.6f},
+     .points = {{-0.6f, -0.2f}, {0.6f, -0.2f}},
+     .sounds = {"place_plate"}},
+    {.name = "DishRack",
+     .furniture = "PlateRack",
+     .position = {0.8f, 0.5f, 0},
+     .size = {3, 1.8f},
+     .points = {{-0.95f, 0.15f}, {0, 0.25f}, {0.95f, 0.15f}},
+     .sounds = {"place_plate"},
+     .sortObjectAccordingToPlace = true},
+    // No points: things stay where they are put.
+    {.name = "ShelfTop", .furniture = "Shelf", .position = {5.4f, 2.55f, 0}, .size = {4.4f, 1.2f}},
+    {.name = "TableTop",
+     .furniture = "Table",
+     .position = {9.8f, 0.55f, 0},
+     .size = {5.8f, 1.7f},
+     .points = {{-2.2f, -0.2f}, {-1.1f, -0.2f}, {0, -0.2f}, {1.1f, -0.2f}, {2.2f, -0.2f}},
+     .sounds = {"place"}},
+    {.name = "Bin",
+     .furniture = "BinCan",
+     .position = {13.9f, -3.1f, 0},
+     .size = {1.8f, 2.2f},
+     .points = {{0, 0.6f}},
+     .sounds = {"trash"},
+     .tag = "trash",
+     .isTouchedObjectReset = true},
+};
+
+// Where each kind of thing may go.
+const std::vector<const char*> kFood{"CounterTop", "TableTop", "ShelfTop", "Bin"};
+const std::vector<const char*> kPlates{"DishRack", "CounterTop", "TableTop", "ShelfTop", "Bin"};
+const std::vector<const char*> kCookware{"Hob", "CounterTop", "TableTop", "Bin"};
+const std::vector<const char*> kToys{"ShelfTop", "TableTop"};
+
+const std::vector<ItemDef> kItems{
+    {.name = "PlateBlue",
+     .sprite = "kitchen/plate_blue",
+     .size = {1.3f, 1.3f},
+     .areas = kPlates,
+     .in = "DishRack",
+     .point = 0,
+     .sounds = {"place_plate"}},
+    {.name = "PlateGreen",
+     .sprite = "kitchen/plate_green",
+     .size = {1.3f, 1.3f},
+     .areas = kPlates,
+     .in = "DishRack",
+     .point = 1,
+     .sounds = {"place_plate"}},
+    {.name = "PlatePink",
+     .sprite = "kitchen/plate_pink",
+     .size = {1.3f, 1.3f},
+     .areas = kPlates,
+     .in = "DishRack",
+     .point = 2,
+     .sounds = {"place_plate"}},
+    {.name = "CupRed",
+     .sprite = "kitchen/cup_red",
+     .size = {1, 1},
+     .areas = kFood,
+     .in = "CounterTop",
+     .point = 0},
+    {.name = "Bread",
+     .sprite = "kitchen/bread",
+     .size = {1, 1},
+     .areas = kFood,
+     .in = "CounterTop",
+     .point = 1,
+     .sounds = {"place_soft"}},
+    {.name = "Cheese",
+     .sprite = "kitchen/cheese",
+     .size = {1, 1},
+     .areas = kFood,
+     .in = "CounterTop",
+     .point = 2,
+     .sounds = {"place_soft"}},
+    {.name = "Carrot",
+     .sprite = "kitchen/carrot",
+     .size = {1, 1},
+     .areas = kFood,
+     .in = "CounterTop",
+     .point = 3,
+     .sounds = {"place_soft"}},
+    {.name = "Pot",
+     .sprite = "kitchen/pot",
+     .size = {1.3f, 1.3f},
+     .areas = kCookware,
+     .in = "Hob",
+     .point = 0},
+    {.name = "Pan",
+     .sprite = "kitchen/pan",
+     .size = {1.3f, 1.3f},
+     .areas = kCookware,
+     .in = "Hob",
+     .point = 1},
+    {.name = "Teapot",
+     .sprite = "kitchen/teapot",
+     .size = {1.2f, 1.2f},
+     .areas = kFood,
+     .in = "ShelfTop",
+     .at = {-1.55f, 0, 0}},
+    {.name = "Milk",
+     .sprite = "kitchen/milk",
+     .size = {1.1f, 1.1f},
+     .areas = kFood,
+     .in = "ShelfTop",
+     .at = {-0.45f, 0, 0}},
+    {.name = "Bowl",
+     .sprite = "kitchen/bowl",
+     .size = {1.1f, 1.1f},
+     .areas = kFood,
+     .in = "ShelfTop",
+     .at = {0.6f, 0, 0}},
+    {.name = "Cupcake",
+     .sprite = "kitchen/cupcake",
+     .size = {1, 1},
+     .areas = kFood,
+     .in = "ShelfTop",
+     .at = {1.6f, 0, 0},
+     .sounds = {"place_soft"}},
+    {.name = "Apple",
+     .sprite = "kitchen/apple",
+     .size = {0.9f, 0.9f},
+     .areas = kFood,
+     .in = "TableTop",
+     .point = 0,
+     .sounds = {"place_soft"}},
+    {.name = "Banana",
+     .sprite = "kitchen/banana",
+     .size = {1.1f, 1.1f},
+     .areas = kFood,
+     .in = "TableTop",
+     .point = 1,
+     .sounds = {"place_soft"}},
+    {.name = "Orange",
+     .sprite = "kitchen/orange",
+     .size = {0.9f, 0.9f},
+     .areas = kFood,
+     .in = "TableTop",
+     .point = 2,
+     .sounds = {"place_soft"}},
+    {.name = "CupYellow",
+     .sprite = "kitchen/cup_yellow",
+     .size = {1, 1},
+     .areas = kFood,
+     .in = "TableTop",
+     .point = 3},
+    // On the floor, depth-sorted as they move.
+    {.name = "Teddy",
+     .sprite = "kitchen/teddy",
+     .size = {1.6f, 1.6f},
+     .areas = kToys,
+     .at = {-6.2f, -3.7f, 0},
+     .sounds = {"place_soft"}},
+    {.name = "ToyCar",
+     .sprite = "kitchen/toy_car",
+     .size = {1.5f, 1.5f},
+     .areas = kToys,
+     .at = {3.2f, -3.3f, 0}},
+    {.name = "Ball",
+     .sprite = "kitchen/ball",
+     .size = {1.1f, 1.1f},
+     .areas = kToys,
+     .at = {6.6f, -4, 0},
+     .sounds = {"drum"}},
+    // Dropped in the bin it pops and comes back where it was picked up.
+    {.name = "Balloon",
+     .sprite = "kitchen/balloon",
+     .size = {1.2f, 1.9f},
+     .areas = {"Bin"},
+     .at = {-0.8f, -3, 0},
+     .tag = "Balloon",
+     .sounds = {"balloon_squeak"},
+     .tappingSound = "balloon_squeak"},
+};
+
+void build(platform::World& world) {
+  rooms::RoomBuilder room(world, kRoom);
+  room.sprites(kFurniture);
+  room.areas(kAreas);
+  room.items(kItems);
+  room.finish();
+  room.camera().addComponent<CameraController>();
+}
+
+platform::SceneRegistration registration("2-Kitchen", build);
+
+}  // namespace

@@ -1,0 +1,212 @@
+// "7-Living Room": a living room wider and taller than the screen. On entering, the camera tours
+// the whole room (an animation event on the camera starts CameraController1's tour half a second
+// in); after it the room pans on both axes. Toys can be carried to the sofa, the toy box, the
+// high shelf or the floor. Two UI buttons (music, lamp) are locked by default: each carries a
+// padlock whose name is its unlock key in the settings store.
+//
+// Layout (world units): the room spans x -14..14 and y -8..8, and the tour ends with the camera at
+// the origin, so everything to play with stands within y -5..5. The floor's top edge is at y -2.7;
+// things dropped above the room settle at the floor's y (-4).
+#include <memory>
+
+#include "core/sound_manager.h"
+#include "platform/animator.h"
+#include "platform/audio.h"
+#include "platform/scene_registry.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/world.h"
+#include "scenes/room_builder.h"
+#include "world/camera_controller1.h"
+
+namespace {
+
+using platform::Vec2;
+using rooms::AreaDef;
+using rooms::ItemDef;
+using rooms::SpriteDef;
+
+const rooms::RoomDef kRoom{
+    .name = "7-Living Room",
+    .background = {.name = "Background", .sprite = "living_room/background", .size = {28, 16}, .order = -50},
+    .floorPosition = {0, -4, 0},
+    .floorSize = {28, 5.3f},
+    .floorOffset = {0, -1.35f},
+    .BottomYLimit = -4,
+    .minScaling = 0.9f,
+    .maxScaling = 1,
+};
+
+const std::vector<SpriteDef> kFurniture{
+    {.name = "Rug", .sprite = "living_room/rug", .position = {3, -4.1f, 0}, .size = {8, 1.6f}, .order = 0},
+    {.name = "FloorLamp",
+     .sprite = "living_room/floor_lamp",
+     .position = {-11, -2.9f, 0},
+     .size = {1.6f, 4},
+     .order = 1},
+    {.name = "LampGlow",
+     .sprite = "living_room/lamp_glow",
+     .position = {-11, -1.5f, 0},
+     .size = {4, 4},
+     .order = 3},
+    {.name = "Sofa",
+     .sprite = "living_room/sofa",
+     .position = {-4.5f, -3.1f, 0},
+     .size = {7, 3.5f},
+     .order = 2},
+    {.name = "ToyChest",
+     .sprite = "living_room/toy_box",
+     .position = {8.5f, -3.9f, 0},
+     .size = {3, 2.2f},
+     .order = 2},
+    {.name = "Plant",
+     .sprite = "living_room/plant",
+     .position = {12.3f, -3.7f, 0},
+     .size = {1.6f, 2.4f},
+     .order = 1},
+    {.name = "HighShelf", .sprite = "kitchen/shelf", .position = {2.8f, 3, 0}, .size = {4.5f, 1}, .order = 2},
+};
+
+const std::vector<AreaDef> kAreas{
+    {.name = "SofaSeat",
+     .furniture = "Sofa",
+     .position = {-4.5f, -2.3f, 0},
+     .size = {5.6f, 2},
+     .points = {{-1.6f, -0.55f}, {0, -0.55f}, {1.6f, -0.55f}},
+     .sounds = {"place_soft"}},
+    // Toys in the chest draw behind its front and peek out over the lid.
+    {.name = "ToyBox",
+     .furniture = "ToyChest",
+     .position = {8.5f, -2.9f, 0},
+     .size = {3, 2},
+     .points = {{-0.8f, -0.2f}, {0, -0.1f}, {0.8f, -0.2f}},
+     .sounds = {"place"},
+     .manualOrder = 1},
+    {.name = "ShelfTop", .furniture = "HighShelf", .position = {2.8f, 3.95f, 0}, .size = {4.4f, 1.2f}},
+};
+
+const std::vector<const char*> kToys{"SofaSeat", "ToyBox", "ShelfTop"};
+
+const std::vector<ItemDef> kItems{
+    {.name = "Duck",
+     .sprite = "living_room/duck",
+     .size = {1.2f, 1.2f},
+     .areas = kToys,
+     .in = "SofaSeat",
+     .point = 0,
+     .sounds = {"balloon_squeak"}},
+    {.name = "Rocket",
+     .sprite = "living_room/rocket",
+     .size = {1.3f, 1.3f},
+     .areas = kToys,
+     .in = "ShelfTop",
+     .at = {0.8f, 0, 0},
+     .sounds = {"whoosh"}},
+    {.name = "BlockYellow",
+     .sprite = "living_room/block_yellow",
+     .size = {1, 1},
+     .areas = kToys,
+     .in = "ToyBox",
+     .point = 1},
+    {.name = "Robot",
+     .sprite = "living_room/robot",
+     .size = {1.4f, 1.4f},
+     .areas = kToys,
+     .at = {1, -3.9f, 0}},
+    {.name = "BlockRed",
+     .sprite = "living_room/block_red",
+     .size = {1, 1},
+     .areas = kToys,
+     .at = {3.2f, -4.3f, 0}},
+    {.name = "BlockBlue",
+     .sprite = "living_room/block_blue",
+     .size = {1, 1},
+     .areas = kToys,
+     .at = {4.6f, -4, 0}},
+};
+
+// A round button in the top right corner of the screen (reference 1920 x 1080), with its padlock:
+// button / holder / lock. The lock's name is the settings key that unlocks the button.
+struct LockedButtonDef {
+  const char* name;
+  const char* sprite;
+  const char* lock;
+  float right;  // distance of the button's right edge from the screen's, reference pixels
+};
+
+const std::vector<LockedButtonDef> kButtons{
+    {.name = "MusicButton", .sprite = "living_room/button_music", .lock = "LivingRoomMusicLock", .right = 40},
+    {.name = "LampButton", .sprite = "living_room/button_lamp", .lock = "LivingRoomLampLock", .right = 260},
+};
+
+platform::RectTransform& rect(platform::GameObject& o, Vec2 anchor, Vec2 position, Vec2 size) {
+  auto& r = o.addComponent<platform::RectTransform>();
+  r.anchorMin = r.anchorMax = r.pivot = anchor;
+  r.anchoredPosition = position;
+  r.sizeDelta = size;
+  return r;
+}
+
+platform::GameObject& lockedButton(platform::World& world, platform::Transform& canvas,
+                                   const LockedButtonDef& def) {
+  platform::GameObject& b = world.createObject(def.name, &canvas);
+  rect(b, {1, 1}, {-def.right, -40}, {180, 180});
+  b.addComponent<platform::Image>().sprite = platform::Sprite{.name = def.sprite};
+  b.addComponent<platform::Button>();
+  b.addComponent<platform::Animator>();
+  platform::GameObject& holder = world.createObject(std::string(def.name) + "Lock", &b.transform());
+  rect(holder, {0.5f, 0.5f}, {0, 0}, {180, 180});
+  platform::GameObject& lock = world.createObject(def.lock, &holder.transform());
+  lock.tag = "lock";
+  rect(lock, {1, 0}, {20, -20}, {96, 96});
+  auto& padlock = lock.addComponent<platform::Image>();
+  padlock.sprite = platform::Sprite{.name = "living_room/padlock"};
+  padlock.raycastTarget = false;
+  return b;
+}
+
+// Half a second after the room appears the camera's animator calls CameraAnimation.
+std::shared_ptr<const platform::AnimatorController> openingTourTrigger() {
+  auto clip = std::make_shared<platform::AnimationClip>(platform::AnimationClip{
+      .name = "OpeningTour", .length = 0.5f, .events = {{.time = 0.5f, .operation = "CameraAnimation"}}});
+  return std::make_shared<platform::AnimatorController>(
+      platform::AnimatorController{.name = "LivingRoomCamera", .clips = {clip}});
+}
+
+void build(platform::World& world) {
+  rooms::RoomBuilder room(world, kRoom);
+  room.sprites(kFurniture);
+  room.areas(kAreas);
+  room.items(kItems);
+  room.finish();
+
+  platform::GameObject& canvas = world.createObject("Canvas");
+  canvas.addComponent<platform::Canvas>();
+
+  platform::GameObject& camera = room.camera();
+  auto& controller = camera.addComponent<CameraController1>();
+  controller.bg = room.named("Background")->transform();
+  controller.myCanvas = canvas;
+  for (const LockedButtonDef& def : kButtons)
+    controller.myButtons.push_back(lockedButton(world, canvas.transform(), def));
+  auto& tour = camera.addComponent<platform::Animator>();
+  tour.controller = openingTourTrigger();
+  tour.playOnEnable = "OpeningTour";
+
+  // What the buttons do once they are unlocked.
+  platform::Ref<platform::GameObject> glow = room.named("LampGlow");
+  glow->setActive(false);
+  world.find("LampButton")->getComponent<platform::Button>()->onClick.push_back([glow] {
+    if (platform::GameObject* g = glow.get()) g->setActive(!g->activeSelf());
+  });
+  platform::AudioClipRef bell = world.audio().clip("bell");
+  world.find("MusicButton")->getComponent<platform::Button>()->onClick.push_back([bell] {
+    if (SoundManager* sound = SoundManager::instance.get()) sound->PlayEffect(bell);
+  });
+}
+
+platform::SceneRegistration registration("7-Living Room", build);
+
+}  // namespace

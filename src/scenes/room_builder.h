@@ -1,0 +1,121 @@
+#pragma once
+// Room scenes are written as plain data: the scenery, the placing areas and the things a child can
+// carry, one aggregate each with designated initialisers. RoomBuilder turns that data into the
+// scene's objects with the play-world components every room needs (MainScript, ItemMover on the
+// main camera, SortOrderManager, SoundManager, GameManager).
+//
+// Names in the data refer to earlier entries (an area names the furniture it sits on, an item the
+// areas it may go to); a name that is not there is logged with the room's name and left out, so a
+// slip in the data shows up as one clear line, never as a crash.
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/math.h"
+#include "platform/object.h"
+
+namespace platform {
+class GameObject;
+class Transform;
+class World;
+}  // namespace platform
+
+class PlacingObjectData;
+
+namespace rooms {
+
+// A drawn piece of the room (background, furniture, decoration); no collider.
+struct SpriteDef {
+  const char* name = "";
+  const char* sprite = "";  // below assets/sprites, without ".svg"
+  platform::Vec3 position{0, 0, 0};
+  platform::Vec2 size{1, 1};
+  int order = 0;
+  const char* layer = "Default";
+};
+
+// A placing area: a trigger over a surface. Things put on it fly to the nearest free point; an
+// area without points keeps them where they were dropped (or, when dropped above it, lowers them
+// to the area's y).
+struct AreaDef {
+  const char* name = "";
+  const char* furniture = "";  // the SpriteDef it belongs to ("" for none): placed things draw above it
+  platform::Vec3 position{0, 0, 0};
+  platform::Vec2 size{1, 1};             // the trigger
+  std::vector<platform::Vec2> points{};  // placing points, relative to the area
+  std::vector<const char*> sounds{};     // placing sounds (one is picked at random)
+  const char* tag = "Untagged";
+  bool sortObjectAccordingToPlace = false;
+  bool isTouchedObjectReset = false;
+  // Set: placed things draw at this order instead of just above the furniture (behind its front).
+  std::optional<int> manualOrder{};
+};
+
+// Something a child can carry. It starts on point `point` of area `in`, inside the area `in` at
+// `at` (relative to the area) when that area has no points, or, without `in`, standing on the
+// ground at world position `at`.
+struct ItemDef {
+  const char* name = "";
+  const char* sprite = "";
+  platform::Vec2 size{1, 1};
+  std::vector<const char*> areas{};  // where it may be put
+  const char* in = nullptr;
+  int point = 0;
+  platform::Vec3 at{0, 0, 0};
+  const char* tag = "Untagged";
+  std::vector<const char*> sounds{"place"};  // its own placing sounds, for areas that have none
+  const char* tappingSound = "pick";
+};
+
+// The main camera and the scene-wide components.
+struct RoomDef {
+  const char* name = "";  // for log lines
+  SpriteDef background{};
+  platform::Vec3 cameraPosition{0, 0, -10};
+  float orthographicSize = 5;
+  // The floor: a "Ground" collider (size, offset from the floor object); things dropped over the
+  // room settle to the floor object's y.
+  platform::Vec3 floorPosition{0, 0, 0};
+  platform::Vec2 floorSize{1, 1};
+  platform::Vec2 floorOffset{0, 0};
+  // Height scaling of carried things (ItemMover).
+  float BottomYLimit = -2;
+  float minScaling = 0.4f;
+  float maxScaling = 1;
+};
+
+class RoomBuilder {
+ public:
+  RoomBuilder(platform::World& world, const RoomDef& room);
+
+  platform::World& world() const { return world_; }
+  platform::GameObject& camera() const { return *camera_.get(); }
+
+  platform::GameObject& sprite(const SpriteDef& def);
+  void sprites(const std::vector<SpriteDef>& defs);
+  void areas(const std::vector<AreaDef>& defs);
+  void items(const std::vector<ItemDef>& defs);
+
+  // Lists every item built so far with the scene's SortOrderManager.
+  void finish();
+
+  // An object built from the data, by name; logged and null when there is none.
+  platform::GameObject* named(const std::string& name) const;
+
+ private:
+  void buildArea(const AreaDef& def);
+  void buildItem(const ItemDef& def);
+  PlacingObjectData* area(const std::string& name, const std::string& user) const;
+  platform::GameObject* lookUp(const std::string& name, const std::string& what,
+                               const std::string& user) const;
+
+  platform::World& world_;
+  std::string room_;
+  platform::Ref<platform::GameObject> camera_;
+  platform::Ref<platform::GameObject> managers_;
+  std::vector<std::pair<std::string, platform::Ref<platform::GameObject>>> built_;
+  std::vector<platform::Ref<platform::GameObject>> items_;
+};
+
+}  // namespace rooms

@@ -1,0 +1,488 @@
+#include "world/interactable.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/sound_manager.h"
+#include "platform/animator.h"
+#include "platform/log.h"
+#include "platform/particle_system.h"
+#include "platform/physics2d.h"
+#include "platform/sprite_renderer.h"
+#include "platform/transform_tweens.h"
+#include "platform/ui/canvas.h"
+#include "platform/world.h"
+#include "world/item_mover.h"
+#include "world/loop_audio.h"
+#include "world/placing_object_data.h"
+#include "world/sort_order_manager.h"
+#include "world/sprite_sorting.h"
+
+using platform::Ref;
+using platform::Vec2;
+using platform::Vec3;
+
+namespace {
+constexpr float kTakenPoint = 100;  // distance given to a point held by another object
+
+bool hasEnabledArea(const platform::GameObject& o) {
+  auto* area = o.getComponent<PlacingObjectData>();
+  return area && area->enabled();
+}
+
+// Tagged "Ground" and not an enabled area (an area is never taken as ground).
+bool isGround(const platform::Collider2D& c) {
+  return c.gameObject().tag == "Ground" && !hasEnabledArea(c.gameObject());
+}
+
+bool anyTaggedGround(const auto& colliders) {
+  return std::any_of(colliders.begin(), colliders.end(),
+                     [](const auto* c) { return c->gameObject().tag == "Ground"; });
+}
+
+Vec2 xy(const Vec3& v) {
+  return {v.x, v.y};
+}
+}  // namespace
+
+void Interactable::Awake() {
+  originalScale = transform().localScale();
+  originalPosition = transform().localPosition();
+  initSortingOrder = 0;
+  initAllowToDrag = isAllowToDrag;
+  initIsOnGround = isOnGround;
+  gameObject().layer = "InteractableObject";
+}
+
+void Interactable::Start() {
+  initParent = transform().parent();
+  originalRotation = transform().localRotation();
+  screenHeightFromCenter = world().screen().height * 0.5f;
+  initSortingOrder = GetLowesetSortingOrder();
+  auto sprites = gameObject().getComponentsInChildren<platform::SpriteRenderer>(false);
+  if (!sprites.empty()) boundsArea = sprites.front()->bounds().size.x;
+  if (isLoopType) myAudioSource = &loop_audio::addSource(gameObject(), ClipVolume);
+  if ((tappingSound || loopingSound || !arrayOfObjectPlacedSounds.empty()) && !SoundManager::instance)
+    platform::log::info("Interactable on '" + gameObject().name +
+                        "' has sounds but the scene has no SoundManager");
+  if (isOnGround) {
+    if (!SortOrderManager::instance)
+      platform::log::info("Interactable on '" + gameObject().name +
+                          "' stands on the ground but the scene has no SortOrderManager");
+    ChangeMySortingOrderAccordingToWorld();
+  }
+}
+
+void Interactable::OnDestroy() {
+  releaseCharacter();
+}
+
+// --- the drop ----------------------------------------------------------------------------------
+
+int Interactable::acceptedAreaIndex(const platform::Collider2D& collider) const {
+  if (!hasEnabledArea(collider.gameObject())) return -1;
+  for (size_t i = 0; i < arrayOfAreasToCollideWith.size(); ++i)
+    if (arrayOfAreasToCollideWith[i] == &collider) return static_cast<int>(i);
+  return -1;
+}
+
+void Interactable::InteractedWith() {
+  releaseCharacter();
+  const Vec3 p = transform().position();
+  auto atObject = world().physics2d().overlapCircleAll(xy(p), boundsArea * 0.25f);
+  if (DetectOnlyGroundWithinSomething) {
+    if (anyTaggedGround(atObject)) {
+      ChangeMySortingOrderAccordingToWorld();
+      return;
+    }
+  } else {
+    bool groundMet = false;
+    for (auto* c : atObject) {
+      if (const int i = acceptedAreaIndex(*c); i >= 0) {
+        if (placeIntoArea(*c, i, true)) return;
+      } else if (isGround(*c)) {
+        isOnGround = true;
+        groundMet = true;
+      }
+    }
+    if (groundMet) {
+      ChangeMySortingOrderAccordingToWorld();
+      return;
+    }
+  }
+  dropBelow(xy(p));
+}
+
+void Interactable::dropBelow(Vec2 from) {
+  if (!isCheckDownwards) {
+    DetectNearestGround(false);
+    return;
+  }
+  std::vector<platform::Collider2D*> below;
+  for (auto& hit : world().physics2d().raycastAll(from, {0, -1})) below.push_back(hit.collider);
+  if (DetectOnlyGroundWithinNothing) {
+    if (anyTaggedGround(below))
+      DetectNearestGround(false);
+    else
+      ResetMe();
+    return;
+  }
+  bool groundMet = false;
+  for (auto* c : below) {
+    if (const int i = acceptedAreaIndex(*c); i >= 0) {
+      if (placeIntoArea(*c, i, false)) return;
+    } else if (isGround(*c)) {
+      isOnGround = true;
+      groundMet = true;
+    }
+  }
+  if (groundMet)
+    DetectNearestGround(false);
+  else
+    ResetMe();
+}
+
+bool Interactable::placeIntoArea(platform::Collider2D& collider, int index, bool atObject) {
+  platform::GameObject& area = collider.gameObject();
+  auto& data = *area.getComponent<PlacingObjectData>();
+  auto& t = transform();
+  platform::log::info(atObject ? "Object is dragged inside an area"
+                               : "We raycasted and get an area with points or nor..");
+  isOnGround = false;
+  const Ref<Interactable> self(this);
+  const Ref<PlacingObjectData> dataRef(data);
+
+  if (data.arrayOfPoints.empty()) {
+    t.setParent(&area.transform());
+    t.setLocalScale(originalScale);
+    if (data.isToUseWorldSpace)
+      ChangeMySortingOrderAccordingToWorld();
+    else
+      ChangeMySortingOrderAccordingToPlace(data.getSortingOrderToPlace(),
+                                           atObject ? "Default_Layer" : "Drag_Layer");
+    if (atObject) {
+      if (data.sortObjectAccordingToPlace) data.SortItemsAccordingToPlacingObject();
+    } else {
+      const Vec3 end{t.position().x, area.transform().position().y, 0};
+      platform::tweens::moveTo(t, end, 0.5f).onComplete([self, dataRef] {
+        if (auto* d = dataRef.get(); d && d->sortObjectAccordingToPlace)
+          d->SortItemsAccordingToPlacingObject();
+        if (auto* s = self.get()) sprite_sorting::setActiveSpritesLayer(s->gameObject(), "Default");
+      });
+    }
+    playOwnClip(animationToTrigger);
+    lastInteractedWithObject = &area;
+    return true;
+  }
+
+  const int k = FindNearestAvailableChildPointInArea(index);
+  if (k == -1) return false;
+  platform::Transform* point = data.arrayOfPoints[k].get();
+  if (!point) return false;
+  PlayARandomPlaceOrItemSound(data.arrayOfObjectPlacedSounds, data.isLoopType, data.myAudioSource);
+  t.setParent(point);
+  t.setLocalScale(originalScale);
+  t.setLocalRotation(originalRotation);
+  if (data.isToUseWorldSpace)
+    ChangeMySortingOrderAccordingToWorld();
+  else
+    ChangeMySortingOrderAccordingToPlace(data.getSortingOrderToPlace(),
+                                         area.tag == "trash" ? "Default_Layer" : "Drag_Layer");
+  const bool hand = area.tag == "handObject";
+  if (hand) lockCharacter(data);
+  const Ref<platform::Transform> pointRef(point);
+  platform::tweens::moveTo(t, point->position(), 0.25f).onComplete([self, dataRef, pointRef, hand] {
+    auto* s = self.get();
+    if (!s) return;
+    auto* d = dataRef.get();
+    if (auto* p = pointRef.get(); d && p) d->PlayObjectPlacedEvent(*p);
+    if (hand) {
+      s->releaseCharacter();
+      if (auto* manager = SortOrderManager::instance.get()) manager->SortItems();
+    } else if (d && d->sortObjectAccordingToPlace) {
+      d->SortItemsAccordingToPlacingObject();
+    }
+    sprite_sorting::setActiveSpritesLayer(s->gameObject(), "Default");
+  });
+  if (data.isTouchedObjectReset) {
+    platform::tweens::scaleTo(t, 0.0f, 0.25f).onComplete([self] {
+      if (auto* s = self.get()) s->ResetMe();
+    });
+    if (atObject) return true;
+  }
+  if (data.clipToPlay) {
+    playOwnClip(data.clipToPlay);
+  } else if (atObject && animationToTrigger && data.enabled()) {
+    // The object sits on the point at once and the area plays the object's animation; the flight
+    // stops here and its completion never runs, so a hand lets its character go now.
+    world().tweens().pauseAll(t);
+    releaseCharacter();
+    t.setLocalPosition({0, 0, 0});
+    if (auto* animator = area.getComponent<platform::Animator>()) animator->play(animationToTrigger->name);
+    if (auto* areaItem = area.getComponent<Interactable>()) areaItem->isAllowToChangeAnimation = false;
+  }
+  lastInteractedWithObject = &area;
+  return true;
+}
+
+int Interactable::FindNearestAvailableChildPointInArea(int Index) {
+  if (Index < 0 || Index >= static_cast<int>(arrayOfAreasToCollideWith.size())) return -1;
+  auto* collider = arrayOfAreasToCollideWith[Index].get();
+  auto* data = collider ? collider->gameObject().getComponent<PlacingObjectData>() : nullptr;
+  if (!data || data->arrayOfPoints.empty()) return -1;
+  const Vec3 p = transform().position();
+  auto distanceTo = [&](const Ref<platform::Transform>& ref) {
+    auto* point = ref.get();
+    if (!point) return kTakenPoint;  // a point gone from the scene can hold nothing
+    if (transform().parent() == point) return -1.0f;
+    if (point->childCount() == 0) return glm::distance(p, point->position());
+    return kTakenPoint;
+  };
+  const auto& points = data->arrayOfPoints;
+  float best = distanceTo(points[0]);
+  int answer = best == kTakenPoint ? -1 : 0;
+  for (size_t j = 1; j < points.size(); ++j)
+    if (const float d = distanceTo(points[j]); d < best) {
+      best = d;
+      answer = static_cast<int>(j);
+    }
+  return answer;
+}
+
+// --- sounds ------------------------------------------------------------------------------------
+
+void Interactable::PlayARandomPlaceOrItemSound(const std::vector<platform::AudioClipRef>& PODSounds,
+                                               bool isLoop, const Ref<platform::AudioSource>& mySource) {
+  auto* sounds = SoundManager::instance.get();
+  if (!PODSounds.empty()) {
+    const auto& clip = randomClip(PODSounds);
+    if (isLoop) {
+      if (auto* source = mySource.get()) {
+        source->setClip(clip);
+        source->play();
+      }
+    } else if (sounds) {
+      sounds->PlayEffect(clip);
+    }
+  } else if (!arrayOfObjectPlacedSounds.empty()) {
+    if (isLoopType)
+      PlayLoopSound();
+    else if (sounds)
+      sounds->PlayEffect(randomClip(arrayOfObjectPlacedSounds));
+  }
+}
+
+void Interactable::PlayLoopSound() {
+  auto* source = myAudioSource.get();
+  if (!source || arrayOfObjectPlacedSounds.empty()) return;
+  source->setClip(randomClip(arrayOfObjectPlacedSounds));
+  source->play();
+}
+
+void Interactable::StopLoopSound() {
+  loop_audio::stop(myAudioSource);
+}
+
+// --- ground ------------------------------------------------------------------------------------
+
+void Interactable::DetectNearestGround(bool onGround) {
+  auto& t = transform();
+  const Vec3 p = t.position();
+  auto& physics = world().physics2d();
+  if (onGround) {
+    for (auto* c : physics.overlapCircleAll(xy(p), 0.1f)) {
+      platform::log::info(c->gameObject().name);
+      if (c->gameObject().tag == "Ground") {
+        isOnGround = true;
+        ChangeMySortingOrderAccordingToWorld();
+        return;
+      }
+    }
+  }
+  const platform::GameObject* nearest = nullptr;
+  float best = 100;
+  for (auto& hit : physics.raycastAll(xy(p), {0, -1})) {
+    const auto& o = hit.collider->gameObject();
+    if (o.tag != "Ground") continue;
+    if (const float d = glm::distance(o.transform().position(), p); d < best) {
+      best = d;
+      nearest = &o;
+    }
+  }
+  // No ground below to settle on: the object goes back to its start rather than hang in the air or
+  // stay where the finger left it, so nothing is ever lost off-screen.
+  if (!nearest) {
+    ResetMe();
+    return;
+  }
+  const Ref<Interactable> self(this);
+  platform::tweens::moveYTo(t, nearest->transform().position().y, 0.5f).onComplete([self] {
+    if (auto* s = self.get()) {
+      s->isOnGround = true;
+      s->ChangeMySortingOrderAccordingToWorld();
+    }
+  });
+}
+
+// --- going back --------------------------------------------------------------------------------
+
+void Interactable::ResetMe() {
+  releaseCharacter();
+  auto& t = transform();
+  if (drop_.redropping) {
+    // The drop from a full start area found no place either: the object stays where that drop
+    // began, drawn as it was at its start.
+    ChangeMySortingOrderAccordingToPlace(initSortingOrder, initSortingLayer);
+    isAllowToDrag = initAllowToDrag;
+    return;
+  }
+  platform::Transform* start = initParent.get();
+  auto backTo = [&](platform::Transform* parent, Vec3 localPosition) {
+    t.setParent(parent);
+    t.setLocalScale(originalScale);
+    t.setLocalPosition(localPosition);
+    t.setRotation(originalRotation);
+    isOnGround = initIsOnGround;
+  };
+  if (!start) {
+    if (gameObject().tag == "Balloon") {
+      // Back where it was picked up, also from inside an area (a bin's point): kept there, the
+      // pick-up point would count from the area's point and could lie outside the room.
+      t.setParent(nullptr);
+      t.setLocalScale(originalScale);
+      t.setLocalPosition(ItemMover::previousPosition);
+      t.setRotation(originalRotation);
+      isOnGround = initIsOnGround;
+    } else {
+      backTo(nullptr, originalPosition);
+    }
+    ChangeMySortingOrderAccordingToPlace(initSortingOrder, initSortingLayer);
+  } else if (auto* area = start->gameObject().getComponent<PlacingObjectData>()) {
+    backTo(start, originalPosition);
+    platform::log::info("Resetting Item " + area->gameObject().name);
+    ChangeMySortingOrderAccordingToPlace(area->getSortingOrderToPlace(), initSortingLayer);
+    if (area->sortObjectAccordingToPlace) area->SortItemsAccordingToPlacingObject();
+    sprite_sorting::setActiveSpritesLayer(gameObject(), initSortingLayer);
+  } else if (!start->parent()) {
+    backTo(start, originalPosition);
+    ChangeMySortingOrderAccordingToPlace(initSortingOrder, initSortingLayer);
+  } else if (auto* startArea = start->parent()->gameObject().getComponent<PlacingObjectData>()) {
+    resetOntoStartArea(*startArea);
+  } else {
+    backTo(start, {0, 0, 0});
+    // Drawn as at its start too: left on the drag layer it would show through whatever hides it.
+    ChangeMySortingOrderAccordingToPlace(initSortingOrder, initSortingLayer);
+  }
+  isAllowToDrag = initAllowToDrag;
+  if (isOnGround) ChangeMySortingOrderAccordingToWorld();
+}
+
+void Interactable::resetOntoStartArea(PlacingObjectData& area) {
+  auto& t = transform();
+  const auto& points = area.arrayOfPoints;
+  for (auto& ref : points) {
+    auto* point = ref.get();
+    if (!point || point->childCount() != 0) continue;
+    t.setParent(point);
+    t.setLocalScale(originalScale);
+    t.setLocalPosition({0, 0, 0});
+    t.setRotation(originalRotation);
+    const int order = area.getSortingOrderToPlace();
+    platform::log::info(std::to_string(order) + " " + initSortingLayer);
+    ChangeMySortingOrderAccordingToPlace(order, initSortingLayer);
+    if (area.sortObjectAccordingToPlace) area.SortItemsAccordingToPlacingObject();
+    sprite_sorting::setActiveSpritesLayer(gameObject(), initSortingLayer);
+    isOnGround = initIsOnGround;
+    return;
+  }
+  if (points.empty()) return;
+  // Every point is taken: drop the object from the last one and let the drop decide.
+  auto* last = points.back().get();
+  t.setParent(nullptr);
+  t.setLocalScale(originalScale);
+  if (last) t.setPosition(last->position());
+  t.setRotation(originalRotation);
+  drop_.redropping = true;
+  InteractedWith();
+  drop_.redropping = false;
+}
+
+// --- draw order ---------------------------------------------------------------------------------
+
+void Interactable::ChangeMySortingOrderAccordingToWorld() {
+  const Vec3 p = transform().position();
+  int base = 0;
+  if (isCharacterObject && isCharacterObject(gameObject())) {
+    for (auto* c :
+         world().physics2d().overlapCircleAll(xy(p), 0.4f, platform::LayerMask{"InteractableObject"})) {
+      const auto& other = c->gameObject();
+      if (other.name == gameObject().name || !isCharacterObject(other)) continue;
+      if (glm::distance(other.transform().position(), p) >= 0.5f) continue;
+      if (auto* character = other.getComponent<Interactable>())
+        base = std::max(base, character->GetHighestSortingOrder());
+    }
+  }
+  const int order = base + std::abs(static_cast<int>(screenHeightFromCenter) - static_cast<int>(10 * p.y));
+  ChangeMySortingOrderAccordingToPlace(order, "Default_Layer");
+  if (isOnGround)
+    if (auto* manager = SortOrderManager::instance.get()) manager->SortItems();
+}
+
+void Interactable::ChangeMySortingOrderAccordingToPlace(int l, const std::string& sortingOrderLayer) {
+  const int shift = l - GetLowesetSortingOrder();
+  const auto& o = gameObject();
+  for (auto* sprite : o.getComponentsInChildren<platform::SpriteRenderer>(true)) {
+    sprite->sortingLayerName = sortingOrderLayer;
+    sprite->sortingOrder += shift;
+  }
+  for (auto* canvas : o.getComponentsInChildren<platform::Canvas>(true)) {
+    canvas->sortingLayer = sortingOrderLayer;
+    canvas->sortingOrder += shift;
+  }
+  for (auto* particles : o.getComponentsInChildren<platform::ParticleSystem>(false)) {
+    particles->renderer().sortingLayerName = sortingOrderLayer;
+    particles->renderer().sortingOrder += shift;
+  }
+}
+
+int Interactable::GetLowesetSortingOrder() const {
+  return sprite_sorting::lowestOrder(gameObject());
+}
+
+int Interactable::GetHighestSortingOrder() const {
+  return sprite_sorting::highestOrder(gameObject());
+}
+
+// --- events and small helpers ------------------------------------------------------------------
+
+void Interactable::StartAction() {
+  OnTouchDown.raise();
+}
+
+void Interactable::EndAction() {
+  OnTouchEnded.raise();
+}
+
+const platform::AudioClipRef& Interactable::randomClip(const std::vector<platform::AudioClipRef>& clips) {
+  return clips[world().random().range(0, static_cast<int>(clips.size()))];
+}
+
+void Interactable::playOwnClip(const std::shared_ptr<const platform::AnimationClip>& clip) {
+  if (!clip) return;
+  if (auto* animator = gameObject().getComponent<platform::Animator>()) animator->play(clip->name);
+}
+
+void Interactable::lockCharacter(const PlacingObjectData& hand) {
+  auto* character = hand.character.get();
+  auto* item = character ? character->getComponent<Interactable>() : nullptr;
+  if (!item) return;
+  item->isAllowToDrag = false;
+  drop_.lockedCharacter = item;
+}
+
+// A character held still for a flight into its hand gets going again however the flight ends:
+// completed, cut short by a new pick-up or an animation, or the object gone.
+void Interactable::releaseCharacter() {
+  if (auto* character = drop_.lockedCharacter.get()) character->isAllowToDrag = true;
+  drop_.lockedCharacter.reset();
+}

@@ -1,0 +1,18 @@
+// Replay dumps of objects carrying an Interactable: whether they stand on the ground and whether
+// they can be picked up.
+#include <optional>
+
+#include "app/object_dump.h"
+#include "platform/game_object.h"
+#include "world/interactable.h"
+
+namespace {
+template <bool Interactable::*Field>
+std::optional<app::JsonValue> fieldOf(platform::GameObject& o) {
+  if (auto* item = o.getComponent<Interactable>()) return item->*Field;
+  return std::nullopt;
+}
+
+const app::DumpFieldRegistration isOnGround("isOnGround", &fieldOf<&Interactable::isOnGround>);
+const app::DumpFieldRegistration isAllowToDrag("isAllowToDrag", &fieldOf<&Interactable::isAllowToDrag>);
+}  // namespace

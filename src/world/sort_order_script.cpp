@@ -1,0 +1,7 @@
+#include "world/sort_order_script.h"
+
+#include "world/sprite_sorting.h"
+
+int SortOrderScript::GetHighestSortingOrder() const {
+  return sprite_sorting::highestOrder(gameObject());
+}

@@ -1,0 +1,31 @@
+#include "world/sprite_sorting.h"
+
+#include <algorithm>
+
+#include "platform/sprite_renderer.h"
+
+namespace sprite_sorting {
+namespace {
+template <class Pick>
+int orderOf(const platform::GameObject& object, Pick pick) {
+  auto sprites = object.getComponentsInChildren<platform::SpriteRenderer>(true);
+  if (sprites.empty()) return 0;
+  int order = sprites.front()->sortingOrder;
+  for (auto* s : sprites) order = pick(order, s->sortingOrder);
+  return order;
+}
+}  // namespace
+
+int lowestOrder(const platform::GameObject& object) {
+  return orderOf(object, [](int a, int b) { return std::min(a, b); });
+}
+
+int highestOrder(const platform::GameObject& object) {
+  return orderOf(object, [](int a, int b) { return std::max(a, b); });
+}
+
+void setActiveSpritesLayer(const platform::GameObject& object, const std::string& layer) {
+  for (auto* s : object.getComponentsInChildren<platform::SpriteRenderer>(false)) s->sortingLayerName = layer;
+}
+
+}  // namespace sprite_sorting

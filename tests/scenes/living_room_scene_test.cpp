@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "platform/animator.h"
+#include "platform/camera.h"
+#include "platform/collider2d.h"
+#include "platform/event_system.h"
+#include "platform/input.h"
+#include "platform/ui/button.h"
+#include "platform/world.h"
+#include "scenes/room_play.h"
+#include "support/test_world.h"
+#include "world/camera_controller1.h"
+#include "world/interactable.h"
+#include "world/item_mover.h"
+
+using namespace platform;
+using namespace testing_support;
+
+namespace {
+
+bool inert(GameObject& button) {
+  return !button.getComponent<Button>()->enabled() && !button.getComponent<Animator>()->enabled();
+}
+
+class LivingRoomScene : public ::testing::Test {
+ protected:
+  void load() {
+    ASSERT_TRUE(tw->loadSceneNow("7-Living Room"));
+    tw.frames(1);
+  }
+  Vec3 camera() const { return Camera::main(const_cast<TestWorld&>(tw).world())->transform().position(); }
+
+  TestWorld tw;
+};
+
+}  // namespace
+
+TEST_F(LivingRoomScene, TheCameraToursTheRoomOnEntryThenPansOnBothAxes) {
+  load();
+  for (const std::string& line : tw.logLines()) ADD_FAILURE() << "logged while starting: " << line;
+  CameraController1& cc = *CameraController1::instance;
+  EXPECT_GT(cc.maximum_CameraX, 4);
+  EXPECT_GT(cc.maximum_CameraY, 2) << "the living room is taller than the screen";
+  EXPECT_TRUE(CameraController1::stop);
+  // The camera's animation event starts the tour half a second in; seven 1 s moves follow.
+  tw.seconds(0.6);
+  EXPECT_NE(camera(), (Vec3{0, 0, -10})) << "the tour is under way";
+  tw.seconds(7.5);
+  EXPECT_FALSE(CameraController1::stop);
+  EXPECT_EQ(camera(), (Vec3{0, 0, -10}));
+
+  // Over the empty wall the room follows the finger on both axes.
+  tw->input().touchDown(0, {640, 500});
+  tw.frames(1);
+  tw->input().touchMove(0, {640 - 72, 500 - 72});
+  tw.frames(1);
+  tw->input().touchUp(0);
+  tw.frames(1);
+  EXPECT_NEAR(camera().x, 1, 1e-3);
+  EXPECT_NEAR(camera().y, 1, 1e-3);
+}
+
+TEST_F(LivingRoomScene, CarryingAToyDoesNotSlideTheRoom) {
+  load();
+  tw.seconds(8.5);
+  auto starts = startPlaces(tw);
+  const StartPlace& robot =
+      *std::find_if(starts.begin(), starts.end(), [](auto& s) { return s.name == "Robot"; });
+  const Vec2 from = pixelOf(tw, robot.position);
+  tw->input().touchDown(0, from);
+  tw.frames(1);
+  ASSERT_EQ(ItemMover::selectedItem.get(), &robot.item->gameObject());
+  dragPixels(tw, from, from + Vec2{-300, 0});
+  EXPECT_EQ(camera(), (Vec3{0, 0, -10}));
+  EXPECT_NEAR(robot.item->transform().position().x, robot.position.x - 300 / 72.0f, 1e-3);
+  for (const StartPlace& s : starts) {
+    const std::string place = restingPlace(tw, s);
+    EXPECT_TRUE(place == "start" || place == "ground" || place == "area") << s.name << ": " << place;
+  }
+}
+
+TEST_F(LivingRoomScene, LockedButtonsShowTheirLockStatesAroundTheTour) {
+  tw->settings().setInt("LivingRoomLampLock", 1);  // the lamp was unlocked on an earlier visit
+  load();
+  GameObject& lamp = *tw->find("LampButton");
+  GameObject& music = *tw->find("MusicButton");
+  EXPECT_TRUE(inert(lamp)) << "an unlocked button is held during the tour";
+  EXPECT_FALSE(inert(music)) << "a locked one is left as the scene has it until the tour ends";
+  tw.seconds(8.5);
+  EXPECT_FALSE(inert(lamp));
+  EXPECT_TRUE(inert(music));
+
+  // The unlocked lamp button switches the lamp's glow on; the locked music button does nothing.
+  GameObject* glow = nullptr;
+  tw->forEachObject([&](GameObject& o) {
+    if (o.name == "LampGlow") glow = &o;
+  });
+  ASSERT_NE(glow, nullptr);
+  EXPECT_FALSE(glow->activeSelf());
+  for (GameObject* button : {&lamp, &music}) {
+    tw->input().touchDown(0, tw->eventSystem().rectCenter(*button));
+    tw.frames(1);
+    tw->input().touchUp(0);
+    tw.frames(1);
+  }
+  EXPECT_TRUE(glow->activeSelf());
+  EXPECT_EQ(camera(), (Vec3{0, 0, -10})) << "touches on the buttons never pan";
+}
