@@ -1,13 +1,20 @@
 // The real executable in a window, on SDL's dummy video and audio drivers (no display needed).
+#include "app/window_runner.h"
+
 #include <gtest/gtest.h>
+#include <stdlib.h>
 #include <sys/wait.h>
 
 #include <fstream>
 #include <regex>
 #include <sstream>
 
+#include "platform/app_services.h"
+#include "platform/behaviour.h"
 #include "platform/gfx/image.h"
+#include "platform/scene_registry.h"
 #include "platform/scoped_temp_dir.h"
+#include "platform/world.h"
 
 namespace {
 
@@ -83,6 +90,44 @@ TEST_F(WindowRun, AScreenshotThatCannotBeWrittenFailsTheRun) {
   if (noWindow(o)) GTEST_SKIP() << "SDL could not open a window with its dummy video driver: " << o.err;
   EXPECT_EQ(o.code, 1);
   EXPECT_NE(o.err.find("error: screenshot: cannot write " + bad + ": "), std::string::npos) << o.err;
+}
+
+// A scene whose one behaviour vibrates, keeps the screen awake and quits in its third frame.
+struct QuitRecord {
+  int updates = 0;
+  bool destroyed = false;
+} quitRecord;
+
+class Quitter final : public platform::Behaviour {
+  PLATFORM_COMPONENT(Quitter)
+ public:
+  void Update() override {
+    if (++quitRecord.updates < 3) return;
+    world().app().vibrate();
+    world().app().setScreenSleepTimeout(platform::AppServices::kNeverSleep);
+    world().app().quit();
+  }
+  void OnDestroy() override { quitRecord.destroyed = true; }
+};
+
+const platform::SceneRegistration quitScene("Window Quit Test", [](platform::World& w) {
+  w.createObject("Quitter").addComponent<Quitter>();
+});
+
+TEST_F(WindowRun, TheGameQuittingEndsTheRunAfterThatFrame) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  app::Options options;
+  options.scene = "Window Quit Test";
+  options.seconds = 60;
+  options.dataDir = dir.path();
+  quitRecord = {};
+  const int code = app::runWindow(options, std::chrono::steady_clock::now());
+  if (code == 1 && quitRecord.updates == 0)
+    GTEST_SKIP() << "SDL could not open a window with its dummy video driver";
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(quitRecord.updates, 3) << "no frame after the one that quit";
+  EXPECT_TRUE(quitRecord.destroyed) << "the scene was torn down with its hooks";
 }
 
 }  // namespace
