@@ -149,8 +149,10 @@ void TextCache::release(Entry& e) {
 }
 
 const TextCache::Entry* TextCache::entry(const TextBlit& text) {
-  std::string key(text.text);
-  key += '\x1f' + std::to_string(text.pixelSize) + (text.bold ? "b" : "r") + std::to_string(text.rect.w);
+  // The fixed fields first, the text last: no text can make two keys alike.
+  std::string key =
+      std::to_string(text.pixelSize) + (text.bold ? "b" : "r") + std::to_string(text.rect.w) + ":";
+  key += text.text;
   if (auto it = index_.find(key); it != index_.end()) {
     lru_.splice(lru_.begin(), lru_, it->second);
     return &*it->second;
