@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "platform/camera.h"
@@ -247,6 +248,12 @@ TEST_F(UiDrawing, CanvasesDrawAboveSpritesAndTheFadeAboveAll) {
     EXPECT_PRED2(near, at({160, 90}), c.centre);
     EXPECT_PRED2(near, at({1, 1}), c.corner);
   }
+  fade.level = 1;
+  draw();
+  EXPECT_EQ(drawnIn(0, 0, 320, 180), 320 * 180) << "nothing of the background shows";
+  EXPECT_TRUE(std::all_of(frame.pixels.begin(), frame.pixels.end(), [](Rgba8 p) {
+    return p == Rgba8{0, 0, 0, 255};
+  })) << "opaque black over world and UI alike";
   fade.level = 1;
   fade.gameObject().setActive(false);
   draw();

@@ -168,7 +168,7 @@ class UiPainter {
 
   void filled(const Image& img, const PixelRect& rect, Color color) {
     const float amount = std::clamp(img.fillAmount, 0.0f, 1.0f);
-    if (amount <= 0) return;
+    if (!(amount > 0)) return;  // nothing, or no number
     if (img.fillMethod != FillMethod::Radial360) {
       const PixelRect part = linearFill(img, rect.w, rect.h, amount);
       const PixelRect dst{rect.x + part.x, rect.y + part.y, part.w, part.h};
