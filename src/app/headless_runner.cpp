@@ -3,11 +3,10 @@
 #include "app/exit_codes.h"
 #include "app/numbers.h"
 #include "app/script_player.h"
+#include "app/world_setup.h"
 #include "platform/app_services.h"
 #include "platform/gfx/screenshot.h"
-#include "platform/global_reset.h"
 #include "platform/log.h"
-#include "platform/settings_store.h"
 #include "platform/world.h"
 
 namespace app {
@@ -42,15 +41,10 @@ class LogCapture {
 
 int runHeadless(const Options& options, const script::Script* script, const LineSink& out) {
   LogCapture capture(out);
-  platform::globals::resetAll();
-  const std::filesystem::path dataDir = options.dataDir.value_or(platform::defaultDataDir());
-  platform::World world(platform::WorldOptions{
-      .seed = options.seed, .settings = platform::SettingsStore::open(dataDir / "settings.db")});
+  const std::unique_ptr<platform::World> made = makeWorld(options);
+  platform::World& world = *made;
   // Replay runs never start a browser; the addresses are still recorded.
   world.app().setRecording(true);
-  if (options.offline) world.app().setReachability(platform::Reachability::NotReachable);
-  world.screen().width = options.width;
-  world.screen().height = options.height;
   world.addSceneStartedListener([&out](const std::string& name) { out("scene: " + name); });
   if (!world.loadSceneNow(options.scene)) return kExitUsage;
 

@@ -1,4 +1,6 @@
-// playhouse: checks the whole command line (and script) first, then runs the game.
+// playhouse: checks the whole command line (and script) first, then runs the game in a window or
+// headless.
+#include <chrono>
 #include <cstdio>
 #include <iostream>
 
@@ -7,6 +9,7 @@
 #include "app/options.h"
 #include "app/scene_check.h"
 #include "app/script.h"
+#include "app/window_runner.h"
 
 namespace {
 
@@ -18,6 +21,7 @@ int usageError(const std::string& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const auto mainEntered = std::chrono::steady_clock::now();
   auto parsed = app::parseOptions(argc, argv);
   if (auto* error = std::get_if<std::string>(&parsed)) return usageError(*error);
   const app::Options& options = std::get<app::Options>(parsed);
@@ -26,7 +30,7 @@ int main(int argc, char** argv) {
     return app::kExitOk;
   }
   if (auto error = app::unknownSceneError(options.scene)) return usageError(*error);
-  if (!options.headless) return usageError("the window front-end is not available yet; use --headless");
+  if (!options.headless) return app::runWindow(options, mainEntered);
 
   std::optional<app::script::Script> script;
   if (options.script) {

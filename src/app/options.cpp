@@ -38,6 +38,8 @@ std::variant<Options, std::string> parseOptions(int argc, const char* const* arg
       o.fullscreen = true;
     } else if (arg == "--offline") {
       o.offline = true;
+    } else if (arg == "--exit-after-first-frame") {
+      o.exitAfterFirstFrame = true;
     } else if (arg == "--scene") {
       auto v = value();
       if (!v) return missing();
@@ -81,6 +83,10 @@ std::variant<Options, std::string> parseOptions(int argc, const char* const* arg
   }
   if (o.script && o.seconds)
     return std::string("--seconds cannot be combined with --script (the script sets the run length)");
+  if (o.script && !o.headless)
+    return std::string("--script needs --headless (replay scripts run without a window)");
+  if (o.exitAfterFirstFrame && o.headless)
+    return std::string("--exit-after-first-frame is for the window, not --headless");
   return o;
 }
 
@@ -91,13 +97,14 @@ std::string usageText() {
          std::string(kDefaultScene) +
          ")\n"
          "  --script FILE       play a replay script (headless; see docs/scripts.md)\n"
-         "  --seconds S         headless run length without a script (default: 5)\n"
-         "  --screenshot FILE   write the last headless frame as a PNG\n"
+         "  --seconds S         run length without a script (headless default: 5; the window: until closed)\n"
+         "  --screenshot FILE   write the last frame as a PNG\n"
          "  --data-dir DIR      folder of the settings file settings.db\n"
          "  --offline           the device reports no network reachability\n"
          "  --seed N            seed of the game's random numbers (default: 1)\n"
          "  --size WxH          window or headless frame size in pixels (default: 1280x720)\n"
          "  --fullscreen        start the window full screen\n"
+         "  --exit-after-first-frame  print the start-up time to the first window frame and quit\n"
          "  --help              show this text\n";
 }
 

@@ -19,11 +19,14 @@ struct Options {
   bool headless = false;
   bool fullscreen = false;
   bool offline = false;
+  // Window only: report the time from process start to the first frame shown, then quit.
+  bool exitAfterFirstFrame = false;
   std::string scene{kDefaultScene};
   std::optional<std::filesystem::path> script;
   std::optional<std::filesystem::path> screenshot;
   std::optional<std::filesystem::path> dataDir;
-  // Headless run length without a script (kDefaultHeadlessSeconds when absent).
+  // Run length without a script: headless kDefaultHeadlessSeconds when absent, the window until
+  // it is closed.
   std::optional<double> seconds;
   std::uint64_t seed = 1;
   int width = 1280;

@@ -49,7 +49,7 @@ TEST_F(Cli, BadCommandLinesExitTwoWithOneLine) {
       {"--headless --size 0x10",
        "playhouse: --size expects WIDTHxHEIGHT in pixels, each from 1 to 16384, got '0x10'\n"},
       {"--bogus", "playhouse: unknown option '--bogus' (see --help)\n"},
-      {"--seconds 1", "playhouse: the window front-end is not available yet; use --headless\n"},
+      {"--script x.script", "playhouse: --script needs --headless (replay scripts run without a window)\n"},
   };
   for (const Case& c : cases) {
     Outcome o = run(c.args);

@@ -26,6 +26,7 @@ TEST(Options, DefaultsWithoutArguments) {
   EXPECT_FALSE(o.dataDir);
   EXPECT_FALSE(o.offline);
   EXPECT_FALSE(o.fullscreen);
+  EXPECT_FALSE(o.exitAfterFirstFrame);
   EXPECT_EQ(o.seed, 1u);
   EXPECT_EQ(o.width, 1280);
   EXPECT_EQ(o.height, 720);
@@ -103,8 +104,11 @@ TEST(Options, RejectsBadArgumentsWithOneLineNamingTheOption) {
       {{"--frobnicate"}, "unknown option '--frobnicate' (see --help)"},
       {{"--scene=Kitchen"}, "unknown option '--scene=Kitchen' (see --help)"},
       {{"Kitchen"}, "unexpected argument 'Kitchen' (see --help)"},
-      {{"--script", "a.script", "--seconds", "2"},
+      {{"--headless", "--script", "a.script", "--seconds", "2"},
        "--seconds cannot be combined with --script (the script sets the run length)"},
+      {{"--script", "a.script"}, "--script needs --headless (replay scripts run without a window)"},
+      {{"--headless", "--exit-after-first-frame"},
+       "--exit-after-first-frame is for the window, not --headless"},
   };
   for (const Case& c : cases) {
     auto result = parse(c.args);

@@ -5,7 +5,8 @@
 
 namespace platform::gfx {
 
-HeadlessTarget::HeadlessTarget(int width, int height, std::filesystem::path assetRoot) {
+HeadlessTarget::HeadlessTarget(int width, int height, std::filesystem::path assetRoot,
+                               std::filesystem::path fontDir) {
   if (width <= 0 || height <= 0 || width > 16384 || height > 16384) {
     error_ = "frame size " + std::to_string(width) + "x" + std::to_string(height) + " is out of range";
     return;
@@ -20,7 +21,7 @@ HeadlessTarget::HeadlessTarget(int width, int height, std::filesystem::path asse
     error_ = SDL_GetError();
     return;
   }
-  renderer_ = std::make_unique<SdlRenderer>(sdl_, std::move(assetRoot));
+  renderer_ = std::make_unique<SdlRenderer>(sdl_, std::move(assetRoot), std::move(fontDir));
 }
 
 HeadlessTarget::~HeadlessTarget() {

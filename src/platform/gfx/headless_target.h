@@ -16,7 +16,8 @@ namespace platform::gfx {
 
 class HeadlessTarget {
  public:
-  HeadlessTarget(int width, int height, std::filesystem::path assetRoot = platform::assetRoot());
+  HeadlessTarget(int width, int height, std::filesystem::path assetRoot = platform::assetRoot(),
+                 std::filesystem::path fontDir = systemFontDir());
   ~HeadlessTarget();
   HeadlessTarget(const HeadlessTarget&) = delete;
   HeadlessTarget& operator=(const HeadlessTarget&) = delete;

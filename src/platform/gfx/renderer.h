@@ -19,6 +19,7 @@ struct PixelRect {
 struct Vertex {
   Vec2 position;  // target pixels
   Color color;
+  Vec2 uv{0, 0};  // textured triangles: 0..1 across the raster, from its top left
 };
 
 // One piece of sprite art on the target. The art is rasterised at rasterWidth x rasterHeight pixels
@@ -33,6 +34,18 @@ struct SpriteBlit {
   bool flipX = false;  // mirrored inside dst (before turning)
   bool flipY = false;
   Color tint = Color::white();
+};
+
+// A text laid out inside a rectangle: "\n" breaks lines and words wrap at the rectangle's width (a
+// word wider than that gets a line of its own); lines may run past the rectangle's top and bottom.
+struct TextBlit {
+  std::string_view text;  // UTF-8
+  int pixelSize = 14;     // em size in target pixels
+  bool bold = false;
+  PixelRect rect;
+  float alignX = 0;  // 0 left, 0.5 centred, 1 right (each line)
+  float alignY = 0;  // 0 top, 0.5 middle, 1 bottom (the block of lines)
+  Color color = Color::white();
 };
 
 class Renderer {
@@ -50,6 +63,12 @@ class Renderer {
   // A round, anti-aliased disc.
   virtual void drawDisc(Vec2 center, float diameter, Color color) = 0;
   virtual void drawSprite(const SpriteBlit& blit) = 0;
+  // Triangles cut from sprite art rasterised at rasterWidth x rasterHeight (vertex uv), tinted by
+  // the vertex colours (radial fills).
+  virtual void drawSpriteTriangles(std::string_view sprite, int rasterWidth, int rasterHeight,
+                                   std::span<const Vertex> vertices, std::span<const int> indices) = 0;
+  // Text in DejaVu Sans; without the font files nothing is drawn (logged once).
+  virtual void drawText(const TextBlit& text) = 0;
   // Runs queued drawing; afterwards a software target's pixels are current.
   virtual void flush() = 0;
 };

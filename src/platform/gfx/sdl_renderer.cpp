@@ -18,8 +18,9 @@ SDL_Rect sdlRect(const PixelRect& r) {
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::filesystem::path assetRoot)
-    : renderer_(renderer), cache_(renderer, std::move(assetRoot)) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::filesystem::path assetRoot,
+                         std::filesystem::path fontDir)
+    : renderer_(renderer), cache_(renderer, std::move(assetRoot)), text_(renderer, std::move(fontDir)) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -55,14 +56,34 @@ void SdlRenderer::fillRect(const PixelRect& rect, Color c) {
   SDL_RenderFillRect(renderer_, &r);
 }
 
-void SdlRenderer::drawTriangles(std::span<const Vertex> vertices, std::span<const int> indices) {
+void SdlRenderer::fillScratch(std::span<const Vertex> vertices, bool textured) {
   vertexScratch_.clear();
   for (const Vertex& v : vertices)
     vertexScratch_.push_back({{v.position.x, v.position.y},
                               {byte(v.color.r), byte(v.color.g), byte(v.color.b), byte(v.color.a)},
-                              {0, 0}});
+                              textured ? SDL_FPoint{v.uv.x, v.uv.y} : SDL_FPoint{0, 0}});
+}
+
+void SdlRenderer::drawTriangles(std::span<const Vertex> vertices, std::span<const int> indices) {
+  fillScratch(vertices, false);
   SDL_RenderGeometry(renderer_, nullptr, vertexScratch_.data(), static_cast<int>(vertexScratch_.size()),
                      indices.data(), static_cast<int>(indices.size()));
+}
+
+void SdlRenderer::drawSpriteTriangles(std::string_view sprite, int rasterWidth, int rasterHeight,
+                                      std::span<const Vertex> vertices, std::span<const int> indices) {
+  if (rasterWidth < 1 || rasterHeight < 1) return;
+  const RasterCache::Texture t = cache_.sprite(sprite, rasterWidth, rasterHeight);
+  if (!t.texture) return;
+  SDL_SetTextureColorMod(t.texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(t.texture, 255);
+  fillScratch(vertices, true);
+  SDL_RenderGeometry(renderer_, t.texture, vertexScratch_.data(), static_cast<int>(vertexScratch_.size()),
+                     indices.data(), static_cast<int>(indices.size()));
+}
+
+void SdlRenderer::drawText(const TextBlit& text) {
+  text_.draw(text);
 }
 
 void SdlRenderer::drawDisc(Vec2 center, float diameter, Color c) {

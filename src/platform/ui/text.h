@@ -1,5 +1,6 @@
 #pragma once
-// Text: a string drawn in DejaVu Sans inside its rectangle. Like the other graphics it is a raycast
+// Text: a string drawn in DejaVu Sans inside its rectangle (lines break at "\n", words wrap at
+// the rectangle's width, alignment places the lines). Like the other graphics it is a raycast
 // target by default, so a label over a button catches the press for that button (the event goes
 // up to the Button) and counts as UI under the pointer; clear raycastTarget for decorative text.
 // Its colour starts dark grey, as labels usually are.
@@ -28,6 +29,7 @@ class Text final : public Graphic {
 
   std::string text;
   int fontSize = 14;  // reference units
+  bool bold = false;  // DejaVu Sans Bold
   TextAnchor alignment = TextAnchor::UpperLeft;
 };
 
