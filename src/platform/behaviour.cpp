@@ -54,7 +54,10 @@ void Behaviour::startRoutine(Routine routine) {
 
 void Behaviour::stopAllRoutines() {
   if (inRoutinePass_) {
+    // The running sequence cannot be destroyed under itself; everything started so far goes when
+    // the pass ends, sequences started after this call stay.
     stopRequested_ = true;
+    stopMark_ = routines_.size();
     return;
   }
   routines_.clear();
@@ -103,14 +106,13 @@ void Behaviour::resumeRoutines() {
   inRoutinePass_ = false;
   if (stopRequested_) {
     stopRequested_ = false;
-    routines_.clear();
-    return;
+    routines_.erase(routines_.begin(), routines_.begin() + static_cast<std::ptrdiff_t>(stopMark_));
   }
   std::erase_if(routines_, [](const Routine& r) { return r.done(); });
 }
 
 void Behaviour::invoke(std::string name, double delaySeconds, std::function<void()> call) {
-  scheduled_.push_back({std::move(name), world().time().time + delaySeconds, std::move(call)});
+  scheduled_.push_back({std::move(name), world().time().time + delaySeconds, std::move(call), nextSerial_++});
 }
 
 void Behaviour::cancelInvoke() {
@@ -129,10 +131,12 @@ bool Behaviour::isInvoking(const std::string& name) const {
 void Behaviour::runDueInvokes() {
   if (scheduled_.empty()) return;
   const double now = world().time().time + 1e-9;
-  // Calls may schedule or cancel others, so pick one due call at a time.
+  const std::uint64_t passStart = nextSerial_;
+  // Calls may schedule or cancel others, so pick one due call at a time; calls scheduled during the
+  // pass wait for the next frame (a call that re-schedules itself at delay 0 runs once a frame).
   for (;;) {
-    auto it =
-        std::find_if(scheduled_.begin(), scheduled_.end(), [&](const Scheduled& s) { return s.at <= now; });
+    auto it = std::find_if(scheduled_.begin(), scheduled_.end(),
+                           [&](const Scheduled& s) { return s.at <= now && s.serial < passStart; });
     if (it == scheduled_.end()) return;
     auto call = std::move(it->call);
     scheduled_.erase(it);

@@ -4,6 +4,7 @@
 // hierarchy; onEnable / onDisable on every change of enabled-and-active; start once before its
 // first update; update / lateUpdate / fixedUpdate only while enabled and active; contact, tap and
 // visibility hooks go to every behaviour of the object, even disabled ones (as the game expects).
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -82,6 +83,7 @@ class Behaviour : public Component {
     std::string name;
     double at;
     std::function<void()> call;
+    std::uint64_t serial;  // order of scheduling: a pass runs only calls scheduled before it began
   };
   void resumeRoutines();
   void runDueInvokes();
@@ -93,6 +95,8 @@ class Behaviour : public Component {
   bool enableDelivered_ = false;  // onEnable seen without a matching onDisable
   bool inRoutinePass_ = false;
   bool stopRequested_ = false;
+  size_t stopMark_ = 0;  // sequences below this index go when a stop requested mid-pass takes effect
+  std::uint64_t nextSerial_ = 0;
 };
 
 }  // namespace platform

@@ -20,7 +20,11 @@ const std::string& Component::name() const {
 void Component::setEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
-  if (owner_ && !owner_->world().batching()) onActivationChanged();
+  if (!owner_) return;
+  if (owner_->world().batching())
+    owner_->world().refreshActivation(*owner_);
+  else
+    onActivationChanged();
 }
 
 bool Component::isActiveAndEnabled() const {

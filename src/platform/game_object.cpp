@@ -35,7 +35,10 @@ void GameObject::attach(std::unique_ptr<Component> c) {
   ref.owner_ = this;
   components_.push_back(std::move(c));
   ref.onAttached();
-  if (!world_->batching()) ref.onActivationChanged();
+  if (world_->batching())
+    world_->refreshActivation(*this);
+  else
+    ref.onActivationChanged();
 }
 
 std::string GameObject::path() const {

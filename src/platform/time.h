@@ -5,6 +5,7 @@ namespace platform {
 
 struct Time {
   static constexpr float kFixedDelta = 0.02f;
+  static constexpr float kMaxFixedCatchUp = 1.0f / 3;  // game seconds of fixed steps one frame may run
 
   double time = 0;              // game seconds since start
   double unscaledTime = 0;      // real seconds since start

@@ -4,6 +4,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/game_object.h"
+#include "platform/log.h"
 #include "platform/world.h"
 
 namespace platform {
@@ -57,9 +58,16 @@ std::vector<Transform*>& Transform::siblings() const {
 
 void Transform::setParent(Transform* parent, bool keepWorld) {
   if (parent == parent_) return;
-  if (parent && (parent == this || parent->isChildOf(*this))) return;  // would make a cycle
   GameObject& self = gameObject();
-  if (self.isTemplate() != (parent ? parent->gameObject().isTemplate() : false)) return;
+  if (parent && (parent == this || parent->isChildOf(*this))) {
+    log::error("Cannot parent '" + self.name + "' under its own descendant '" + parent->gameObject().name +
+               "'");
+    return;
+  }
+  if (self.isTemplate() != (parent ? parent->gameObject().isTemplate() : false)) {
+    log::error("Cannot mix an object template and a scene object in one hierarchy: '" + self.name + "'");
+    return;
+  }
   const Vec3 pos = position();
   const Quat rot = rotation();
   const Vec3 scale = lossyScale();

@@ -181,11 +181,13 @@ void TweenSystem::advance(float gameDelta) {
   const size_t count = tweens_.size();
   for (size_t i = 0; i < count; ++i) {
     detail::Tween* t = tweens_[i].get();
-    if (t->dead || t->paused) continue;
+    if (t->dead) continue;
+    // A paused tween whose target died goes too, so paused tweens never pile up across scenes.
     if (t->targetGone()) {
       t->dead = true;
       continue;
     }
+    if (t->paused) continue;
     const float dt = t->ignoreTimeScale ? realDelta : gameDelta;
     if (dt > 0) t->advance(dt);
   }

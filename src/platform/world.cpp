@@ -1,6 +1,7 @@
 #include "platform/world.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "platform/app_services.h"
 #include "platform/audio.h"
@@ -67,7 +68,7 @@ GameObject& World::newObject(std::string name, Transform* parent, bool isTemplat
 
 GameObject& World::createObject(std::string name, Transform* parent) {
   GameObject& o = newObject(std::move(name), parent, false);
-  if (!batching()) refreshActivation(o);
+  refreshActivation(o);
   return o;
 }
 
@@ -119,6 +120,7 @@ GameObject& World::instantiate(const GameObject& original, const Vec3& position,
     copy = &cloneTree(original, parent, table);
     copy->transform().setPosition(position);
     copy->transform().setRotation(rotation);
+    refreshActivation(*copy);
   }
   return *copy;
 }
@@ -228,7 +230,13 @@ World::ActivationBatch::ActivationBatch(World& w) : world_(w) {
 
 World::ActivationBatch::~ActivationBatch() {
   if (--world_.batchDepth_ > 0) return;
-  for (size_t i = 0; i < world_.roots_.size(); ++i) world_.refreshTree(world_.roots_[i]->gameObject());
+  // Hooks may touch more objects (outside any batch now, so they run at once).
+  std::vector<Ref<GameObject>> touched = std::move(world_.touched_);
+  world_.touched_.clear();
+  std::unordered_set<std::uint64_t> seen;
+  for (Ref<GameObject>& o : touched)
+    if (GameObject* object = o.get(); object && seen.insert(object->id().key()).second)
+      world_.refreshTree(*object);
 }
 
 void World::refreshTree(GameObject& object) {
@@ -240,7 +248,11 @@ void World::refreshTree(GameObject& object) {
 }
 
 void World::refreshActivation(GameObject& object) {
-  if (batching() || object.isTemplate()) return;
+  if (object.isTemplate()) return;
+  if (batching()) {
+    touched_.emplace_back(object);
+    return;
+  }
   refreshTree(object);
 }
 
@@ -353,7 +365,9 @@ void World::frame(double realDelta) {
   runPendingStarts();
   deliverColliderTaps();
 
-  t.fixedAccumulator += t.deltaTime;
+  // After a stall (a debugger, a suspended window) at most kMaxFixedCatchUp seconds are caught up,
+  // so one slow frame never turns into hundreds of physics steps.
+  t.fixedAccumulator = std::min(t.fixedAccumulator + t.deltaTime, double(Time::kMaxFixedCatchUp));
   const float frameDelta = t.deltaTime;
   while (t.timeScale > 0 && t.fixedAccumulator + 1e-6 >= t.fixedDeltaTime) {
     t.fixedAccumulator -= t.fixedDeltaTime;
@@ -417,9 +431,8 @@ void World::unloadScene() {
   for (Transform* r : std::vector<Transform*>(roots_))
     if (!r->gameObject().survives_) destroyNow(r->gameObject());
   for (GameObject* tmpl : std::vector<GameObject*>(templates_)) destroyNow(*tmpl);
-  pendingDestroy_.clear();
-  pendingComponentDestroy_.clear();
-  delayedDestroy_.clear();
+  // Delayed destroys of surviving objects still come due in the next scene.
+  std::erase_if(delayedDestroy_, [](const DelayedDestroy& d) { return !d.object; });
   std::erase(behaviours_, nullptr);
   behavioursDirty_ = false;
 }
@@ -430,6 +443,7 @@ bool World::loadSceneNow(const std::string& name) {
     log::error("Scene '" + name + "' couldn't be loaded because it is not in the scene list");
     return false;
   }
+  processDestroys();  // what was destroyed before the load goes first, survivors included
   unloadScene();
   activeScene_ = name;
   {

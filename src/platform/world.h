@@ -96,7 +96,8 @@ class World {
   const std::vector<Transform*>& roots() const { return roots_; }
 
   // While a batch is open, lifecycle hooks of new or (de)activated objects wait; when the last
-  // batch closes they run over the whole scene in scene order. Scene builders run inside one.
+  // batch closes they run for those objects in the order they were first touched (creation order
+  // for a scene build). Scene builders and instantiate run inside one.
   class ActivationBatch {
    public:
     explicit ActivationBatch(World& w);
@@ -176,6 +177,7 @@ class World {
   };
   std::vector<DelayedDestroy> delayedDestroy_;
   int batchDepth_ = 0;
+  std::vector<Ref<GameObject>> touched_;  // objects whose hooks wait for the batch to close
   std::string activeScene_;
   std::string pendingScene_;
   std::vector<std::function<void(const std::string&)>> sceneListeners_;

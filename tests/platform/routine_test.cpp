@@ -99,3 +99,43 @@ TEST(Routine, ScheduledCallsRunOnceAndCancel) {
   for (int i = 0; i < 30; ++i) w.frame(1.0 / 60);
   EXPECT_EQ(a, 1);
 }
+
+namespace {
+struct Restarter : Behaviour {
+  PLATFORM_COMPONENT(Restarter)
+  std::vector<std::string> log;
+  Routine first() {
+    co_await nextFrame();
+    stopAllRoutines();
+    startRoutine(second());
+    co_await nextFrame();
+    log.push_back("first resumed");
+  }
+  Routine second() {
+    log.push_back("second began");
+    co_await nextFrame();
+    log.push_back("second resumed");
+  }
+};
+}  // namespace
+
+TEST(Routine, ASequenceStartedRightAfterStopAllKeepsRunning) {
+  World w;
+  auto& r = w.createObject("r").addComponent<Restarter>();
+  r.startRoutine(r.first());
+  for (int i = 0; i < 4; ++i) w.frame(1.0 / 60);
+  EXPECT_EQ(joined(r.log), "second began second resumed ");
+}
+
+TEST(Routine, ACallThatReschedulesItselfAtOnceRunsOncePerFrame) {
+  World w;
+  auto& s = w.createObject("s").addComponent<Sequencer>();
+  int calls = 0;
+  std::function<void()> again = [&] {
+    ++calls;
+    s.invoke("again", 0, again);
+  };
+  s.invoke("again", 0, again);
+  for (int i = 0; i < 3; ++i) w.frame(1.0 / 60);
+  EXPECT_EQ(calls, 3);
+}

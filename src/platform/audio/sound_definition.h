@@ -1,6 +1,6 @@
 #pragma once
 // SoundDefinition: a small synthesised sound described in a .sound file (the format is described
-// in docs/architecture.md and at the top of assets/sounds/click.sound). Parsing is strict: the
+// in docs/sounds.md and at the top of assets/sounds/click.sound). Parsing is strict: the
 // first problem stops it and is reported with its line, so a broken file is never half played.
 #include <optional>
 #include <string>
