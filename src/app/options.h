@@ -10,8 +10,8 @@
 
 namespace app {
 
-// The scene a run starts in when --scene is not given.
-inline constexpr std::string_view kDefaultScene = "Sandbox";
+// The scene a run starts in when --scene is not given: the kitchen, until the main menu exists.
+inline constexpr std::string_view kDefaultScene = "2-Kitchen";
 inline constexpr double kDefaultHeadlessSeconds = 5;
 
 struct Options {

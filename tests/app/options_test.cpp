@@ -58,10 +58,10 @@ TEST(Options, SecondsAndRepeatedOptions) {
     std::string scene;
   };
   const std::vector<Case> cases = {
-      {{"--seconds", "0"}, 0, "Sandbox"},
-      {{"--seconds", "2.5"}, 2.5, "Sandbox"},
-      {{"--seconds", "1e1"}, 10, "Sandbox"},
-      {{"--seconds", "86400"}, 86400, "Sandbox"},
+      {{"--seconds", "0"}, 0, std::string(app::kDefaultScene)},
+      {{"--seconds", "2.5"}, 2.5, std::string(app::kDefaultScene)},
+      {{"--seconds", "1e1"}, 10, std::string(app::kDefaultScene)},
+      {{"--seconds", "86400"}, 86400, std::string(app::kDefaultScene)},
       {{"--seconds", "1", "--seconds", "3", "--scene", "A", "--scene", "B"}, 3, "B"},
   };
   for (const Case& c : cases) {

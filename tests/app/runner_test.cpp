@@ -45,6 +45,7 @@ class Runner : public ::testing::Test {
   app::Options options = [this] {
     app::Options o;
     o.headless = true;
+    o.scene = "Sandbox";
     o.dataDir = data.path();
     return o;
   }();
