@@ -14,7 +14,6 @@ struct Slot {
 };
 std::vector<Slot> g_slots(1);  // slot 0 is never used
 std::vector<std::uint32_t> g_free;
-std::size_t g_live = 0;
 const RemapTable* g_remap = nullptr;
 std::vector<ObjectId> g_pending;  // reversed: back() is next
 
@@ -36,7 +35,6 @@ void bind(ObjectId id, Object* o) {
   assert(s.reserved && s.generation == id.generation && !s.object);
   s.object = o;
   s.reserved = false;
-  ++g_live;
 }
 
 void release(ObjectId id) {
@@ -45,7 +43,6 @@ void release(ObjectId id) {
   s.reserved = false;
   if (++s.generation == 0) s.generation = 1;
   g_free.push_back(id.index);
-  --g_live;
 }
 }  // namespace
 
@@ -55,9 +52,6 @@ Object* resolve(ObjectId id) {
   return s.generation == id.generation ? s.object : nullptr;
 }
 
-std::size_t liveCount() {
-  return g_live;
-}
 ObjectId reserve() {
   return allocate();
 }

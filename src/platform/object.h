@@ -34,8 +34,6 @@ class Object {
 
 namespace registry {
 Object* resolve(ObjectId id);
-// Live objects (for leak checks in tests).
-std::size_t liveCount();
 
 // Instantiation support: reserve ids up front, and remap references copied while a remap is active.
 ObjectId reserve();
@@ -84,11 +82,5 @@ class Ref {
  private:
   ObjectId id_;
 };
-
-// A Ref to a base type converted down; empty when the target is not a U.
-template <class U, class T>
-Ref<U> refCast(const Ref<T>& r) {
-  return Ref<U>(dynamic_cast<U*>(r.get()));
-}
 
 }  // namespace platform

@@ -120,7 +120,6 @@ class World {
   // Loads at once (start-up and tests).
   bool loadSceneNow(const std::string& name);
   const std::string& activeSceneName() const { return activeScene_; }
-  bool sceneLoadPending() const { return !pendingScene_.empty(); }
   // Called after each scene has been built and activated.
   void addSceneStartedListener(std::function<void(const std::string&)> listener);
 

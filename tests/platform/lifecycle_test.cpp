@@ -137,4 +137,8 @@ TEST(Time, ScaleFreezesGameTimeAndFixedStepsButNotRealTime) {
   w.frame(0.1);
   EXPECT_FLOAT_EQ(w.time().deltaTime, 0.2f);
   EXPECT_EQ(fixedSteps, 60);
+  // A stall of five seconds catches up a third of a second of steps, not 250.
+  w.time().timeScale = 1;
+  w.frame(5.0);
+  EXPECT_EQ(fixedSteps, 76);
 }
