@@ -6,6 +6,7 @@
 
 #include "platform/math.h"
 #include "platform/object.h"
+#include "platform/random.h"
 #include "support/test_world.h"
 
 class Interactable;
@@ -20,7 +21,8 @@ struct StartPlace {
   platform::Ref<platform::Transform> parent;
 };
 
-// Every draggable thing of the loaded scene, with its start, after the first frame has run.
+// Every draggable thing of the loaded scene (hidden ones too), with its start, after the first
+// frame has run.
 std::vector<StartPlace> startPlaces(TestWorld& tw);
 
 // Finger 0 down at `from` (pixels), moved to `to` in `steps` frames, lifted; then `settle` seconds.
@@ -29,8 +31,17 @@ void dragPixels(TestWorld& tw, platform::Vec2 from, platform::Vec2 to, int steps
 // Screen pixel of a world point through the main camera.
 platform::Vec2 pixelOf(TestWorld& tw, platform::Vec3 world);
 
-// Where a thing rests: "start", "ground", "area" (on a point or in an area), or a description of
-// what is wrong with it ("inactive", "invisible", "outside the room", "carried", "nowhere").
+// Where a thing rests: "start", "ground", "area" (on a point or in an area), "closed cupboard"
+// (hidden in an area of a closed LockerObject), "dispenser" (waiting in an ObjectGenerator, or
+// handed out and still where it came out), or a description of what is wrong with it
+// ("inactive", "invisible", "outside the room", "carried", "nowhere").
 std::string restingPlace(TestWorld& tw, const StartPlace& start);
+
+// Whether a resting place is one a child can find the thing at again.
+bool accountedFor(const std::string& place);
+
+// `touches` random touches with finger 0 anywhere on the screen: a down, up to two moves of up to
+// 150 pixels, an up and a frame or two, the shape of a child's taps and short drags.
+void randomTouches(TestWorld& tw, platform::Random& random, int touches);
 
 }  // namespace testing_support
