@@ -147,11 +147,13 @@ const std::vector<AreaDef> kAreas{
      .size = {2.6f, 1.6f},
      .points = {{-0.6f, -0.2f}, {0.6f, -0.2f}},
      .sounds = {"place_soft"}},
+    // Half a unit clear of the floor's collider (top at y -1.8): a drop onto the floor near a full
+    // shelf would otherwise try the shelf after meeting the floor and end up on neither.
     {.name = "CabinetShelf",
      .furniture = "Cabinet",
-     .position = {-8, -1.45f, 0},
-     .size = {4.8f, 1},
-     .points = {{-1.6f, -0.03f}, {0, -0.03f}, {1.6f, -0.03f}},
+     .position = {-8, -1.1f, 0},
+     .size = {4.8f, 0.4f},
+     .points = {{-1.6f, -0.38f}, {0, -0.38f}, {1.6f, -0.38f}},
      .sounds = {"place"}},
     {.name = "CounterTop",
      .furniture = "Counter",

@@ -26,49 +26,9 @@ namespace {
 // The kitchen's sky: a band along the top of the wall, over nothing a finger can pick.
 constexpr float kSkyPixelY = 670;
 
-class KitchenScene : public ::testing::Test {
+class KitchenScene : public RoomScene {
  protected:
-  KitchenScene() {
-    EXPECT_TRUE(tw->loadSceneNow("2-Kitchen"));
-    tw.frames(1);
-    starts = startPlaces(tw);
-  }
-
-  // Puts the camera where the room shows the point (as a pan would), within its limits.
-  void look(float x) {
-    CameraController& cc = *CameraController::instance;
-    Transform& camera = cc.transform();
-    camera.setPosition({std::clamp(x, cc.minimum_CameraX, cc.maximum_CameraX), camera.position().y, -10});
-  }
-
-  const StartPlace& find(const std::string& name) const {
-    auto found =
-        std::find_if(starts.begin(), starts.end(), [&](const StartPlace& s) { return s.name == name; });
-    EXPECT_NE(found, starts.end()) << name;
-    return *found;
-  }
-
-  // Things a finger can take at the start: not shut in a cupboard, not waiting in a dispenser.
-  std::vector<StartPlace> takeable() const {
-    std::vector<StartPlace> out;
-    for (const StartPlace& s : starts)
-      if (s.item->isAllowToDrag && s.item->gameObject().activeInHierarchy()) out.push_back(s);
-    return out;
-  }
-
-  // Taps the middle of an object after bringing it into view.
-  void tapObject(const std::string& name) {
-    const Vec3 at = tw->find(name)->transform().position();
-    look(at.x);
-    tw.frames(1);
-    tw->input().touchDown(0, pixelOf(tw, at));
-    tw.frames(1);
-    tw->input().touchUp(0);
-    tw.frames(2);
-  }
-
-  TestWorld tw;
-  std::vector<StartPlace> starts;
+  KitchenScene() { load("2-Kitchen"); }
 };
 
 }  // namespace

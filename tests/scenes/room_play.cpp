@@ -1,5 +1,6 @@
 #include "scenes/room_play.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/camera.h"
@@ -7,6 +8,7 @@
 #include "platform/input.h"
 #include "platform/physics2d.h"
 #include "platform/sprite_renderer.h"
+#include "world/camera_controller.h"
 #include "world/interactable.h"
 #include "world/item_mover.h"
 #include "world/locker_object.h"
@@ -88,8 +90,9 @@ std::string restingPlace(TestWorld& tw, const StartPlace& start) {
   for (platform::Transform* t = o.transform().parent(); t; t = t->parent())
     if (t->gameObject().getComponent<PlacingObjectData>()) return "area";
   if (item->isOnGround) {
-    // On the ground as a drop finds it: a "Ground" collider within a quarter of the thing's width.
-    const float radius = o.getComponentInChildren<platform::SpriteRenderer>()->bounds().size.x * 0.25f;
+    // On the ground as a drop finds it: a "Ground" collider within a quarter of the thing's width
+    // as it started (a drop measures the thing once, before it is ever carried and scaled).
+    const float radius = o.getComponentInChildren<platform::SpriteRenderer>()->sprite.size.x * 0.25f;
     for (platform::Collider2D* c : tw->physics2d().overlapCircleAll(platform::Vec2(p), radius))
       if (c->gameObject().tag == "Ground") return "ground";
     return "on the ground, but over no ground at (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")";
@@ -119,6 +122,42 @@ void randomTouches(TestWorld& tw, platform::Random& random, int touches) {
     tw->input().touchUp(0);
     tw.frames(random.range(1, 3));
   }
+}
+
+void RoomScene::load(const std::string& scene) {
+  EXPECT_TRUE(tw->loadSceneNow(scene));
+  tw.frames(1);
+  starts = startPlaces(tw);
+}
+
+void RoomScene::look(float x) {
+  CameraController& cc = *CameraController::instance;
+  platform::Transform& camera = cc.transform();
+  camera.setPosition({std::clamp(x, cc.minimum_CameraX, cc.maximum_CameraX), camera.position().y, -10});
+}
+
+const StartPlace& RoomScene::find(const std::string& name) const {
+  auto found =
+      std::find_if(starts.begin(), starts.end(), [&](const StartPlace& s) { return s.name == name; });
+  EXPECT_NE(found, starts.end()) << name;
+  return *found;
+}
+
+std::vector<StartPlace> RoomScene::takeable() const {
+  std::vector<StartPlace> out;
+  for (const StartPlace& s : starts)
+    if (s.item->isAllowToDrag && s.item->gameObject().activeInHierarchy()) out.push_back(s);
+  return out;
+}
+
+void RoomScene::tapObject(const std::string& name) {
+  const platform::Vec3 at = tw->find(name)->transform().position();
+  look(at.x);
+  tw.frames(1);
+  tw->input().touchDown(0, pixelOf(tw, at));
+  tw.frames(1);
+  tw->input().touchUp(0);
+  tw.frames(2);
 }
 
 }  // namespace testing_support

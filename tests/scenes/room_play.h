@@ -1,6 +1,8 @@
 #pragma once
 // Playing a real room scene in a test world: its draggable things, touches through the input, and
 // the check that every thing has come to rest somewhere a child can see and reach again.
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -43,5 +45,22 @@ bool accountedFor(const std::string& place);
 // `touches` random touches with finger 0 anywhere on the screen: a down, up to two moves of up to
 // 150 pixels, an up and a frame or two, the shape of a child's taps and short drags.
 void randomTouches(TestWorld& tw, platform::Random& random, int touches);
+
+// A real room scene loaded in a test world, with its things as they started.
+class RoomScene : public ::testing::Test {
+ protected:
+  // Loads the scene and runs its first frame.
+  void load(const std::string& scene);
+  // Puts the camera where the room shows the point (as a pan would), within its limits.
+  void look(float x);
+  const StartPlace& find(const std::string& name) const;
+  // Things a finger can take at the start: not shut in a cupboard, not waiting in a dispenser.
+  std::vector<StartPlace> takeable() const;
+  // Taps the middle of an object after bringing it into view.
+  void tapObject(const std::string& name);
+
+  TestWorld tw;
+  std::vector<StartPlace> starts;
+};
 
 }  // namespace testing_support
