@@ -11,9 +11,19 @@
 using namespace platform;
 using namespace testing_support;
 
+namespace {
+// Frames run about four times slower under AddressSanitizer: there the stream is a quarter as long,
+// so the sanitizer run stays quick; the ordinary builds play all ten thousand touches.
+#ifdef __SANITIZE_ADDRESS__
+constexpr int kTouchesPerRoom = 1250;
+#else
+constexpr int kTouchesPerRoom = 5000;
+#endif
+constexpr int kChecks = 5;
+}  // namespace
+
 TEST(RandomTouches, TenThousandAcrossTheKitchenAndTheBedroomLoseNothing) {
-  constexpr int kTouchesPerRoom = 5000;
-  constexpr int kCheckEvery = 1000;
+  constexpr int kCheckEvery = kTouchesPerRoom / kChecks;
   Random random(20240601);
   for (const char* scene : {"2-Kitchen", "3-Bedroom"}) {
     TestWorld tw;
