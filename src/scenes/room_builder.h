@@ -21,6 +21,7 @@ class Transform;
 class World;
 }  // namespace platform
 
+class EnableDisableItems;
 class PlacingObjectData;
 
 namespace rooms {
@@ -53,8 +54,8 @@ struct AreaDef {
 };
 
 // Something a child can carry. It starts on point `point` of area `in`, inside the area `in` at
-// `at` (relative to the area) when that area has no points, or, without `in`, standing on the
-// ground at world position `at`.
+// `at` (relative to the area) when that area has no points, or, without `in`, at world position
+// `at`, standing on the ground unless `isOnGround` is false (a thing a dispenser hands out).
 struct ItemDef {
   const char* name = "";
   const char* sprite = "";
@@ -66,6 +67,7 @@ struct ItemDef {
   const char* tag = "Untagged";
   std::vector<const char*> sounds{"place"};  // its own placing sounds, for areas that have none
   const char* tappingSound = "pick";
+  bool isOnGround = true;
 };
 
 // The main camera and the scene-wide components.
@@ -97,8 +99,14 @@ class RoomBuilder {
   void areas(const std::vector<AreaDef>& defs);
   void items(const std::vector<ItemDef>& defs);
 
-  // Lists every item built so far with the scene's SortOrderManager.
+  // Lists every item built so far with the scene's SortOrderManager, and every play-world thing of
+  // the scene (tap activities, cupboards, draggable things, characters) with the room's suspension.
   void finish();
+
+  // The room's EnableDisableItems, which freezes its interactive things while a pop-up is open.
+  // UI buttons and images that must freeze too are added to its lists by whoever builds them; a
+  // pop-up's own buttons are never listed, or the pop-up could not be closed.
+  EnableDisableItems& suspension() const;
 
   // An object built from the data, by name; logged and null when there is none.
   platform::GameObject* named(const std::string& name) const;
@@ -114,6 +122,7 @@ class RoomBuilder {
   std::string room_;
   platform::Ref<platform::GameObject> camera_;
   platform::Ref<platform::GameObject> managers_;
+  platform::Ref<EnableDisableItems> suspension_;
   std::vector<std::pair<std::string, platform::Ref<platform::GameObject>>> built_;
   std::vector<platform::Ref<platform::GameObject>> items_;
 };
