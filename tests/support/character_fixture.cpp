@@ -82,7 +82,6 @@ CharacterManager& CharacterFixture::build(const std::string& name, Transform* pa
     c.arrayOfDress.emplace_back(dress);
   }
   c.defaultDress = child(w, "DefaultDress", body.transform());
-  c.arrayOfAreasToCollideWith.emplace_back(floor->getComponent<platform::Collider2D>());
   room.sorter.arrayOfInteractableObjects.emplace_back(o);
   return c;
 }
