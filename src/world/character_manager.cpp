@@ -243,6 +243,10 @@ void CharacterManager::intoBar(float scaleFactor) {
   ChangeMySortingOrderAccordingToPlace(initSortingOrder, "Character_Layer");
   t.setLocalScale({scaleFactor, scaleFactor, 1});
   ReleaseHeldObjects();
+  // In the bar a character holds nothing: with its hands and own area left live, a thing dropped on
+  // it there would vanish with the bar when it closes.
+  setHandsActive(false);
+  if (auto* own = gameObject().getComponent<PlacingObjectData>()) own->setEnabled(false);
 }
 
 void CharacterManager::ResetToCharacterBar() {
