@@ -144,6 +144,15 @@ std::shared_ptr<const platform::AnimatorController> hop() {
       platform::AnimatorController{.name = "Character", .clips = {clip}});
 }
 
+// The hand areas are found by AutoGetParts before the first frame; the scene wires props to them
+// now, so it takes them the same way.
+void findHands(CharacterManager& c) {
+  for (auto* t : c.gameObject().getComponentsInChildren<Transform>(true)) {
+    if (t->gameObject().name == "LeftArm_3") c.arrayOfHands[0] = t->child(0);
+    if (t->gameObject().name == "RightArm_3") c.arrayOfHands[1] = t->child(0);
+  }
+}
+
 CharacterManager& buildCharacter(platform::World& w, Transform& point, const CharacterDef& def) {
   const float s = def.size;
   auto at = [s](float x, float y) { return Vec2{x * s, y * s}; };
@@ -185,9 +194,7 @@ CharacterManager& buildCharacter(platform::World& w, Transform& point, const Cha
     GameObject& a = part(w, arm, body.transform(), at(left ? -0.66f : 0.66f, 1.4f));
     auto& sleeve = draw(a, "characters/arm", at(0.46f, 1), 5, def.skin);
     bodyArea(w, left ? "LeftHand" : "RightHand", a.transform(), at(0, -0.4f), at(0.6f, 0.6f), "handObject", o,
-             sleeve)
-        .gameObject()
-        .setActive(false);  // hands show once the character is out of the bar
+             sleeve);
   }
 
   GameObject& head = part(w, "Head", o.transform(), at(0, 2.3f));
@@ -208,6 +215,9 @@ CharacterManager& buildCharacter(platform::World& w, Transform& point, const Cha
               .transform();
   c.head = bodyArea(w, "HeadArea", head.transform(), at(0, 0.62f), at(1.1f, 0.55f), "Untagged", o, hair)
                .transform();
+
+  findHands(c);
+  c.ShowBodyAreas(false);  // they show once the character is out of the bar
 
   // The emoji controls: their panels come later; until then they only show.
   for (auto [name, sprite, x] : {std::tuple{"EmojiButton", "characters/emoji_button", 0.75f},
@@ -295,15 +305,6 @@ std::vector<platform::Ref<platform::Collider2D>> spots(const std::vector<Charact
   return out;
 }
 
-// The hand areas are found by AutoGetParts before the first frame; the scene wires props to them
-// now, so it takes them the same way.
-void findHands(CharacterManager& c) {
-  for (auto* t : c.gameObject().getComponentsInChildren<Transform>(true)) {
-    if (t->gameObject().name == "LeftArm_3") c.arrayOfHands[0] = t->child(0);
-    if (t->gameObject().name == "RightArm_3") c.arrayOfHands[1] = t->child(0);
-  }
-}
-
 void mayRestOn(rooms::RoomBuilder& room, const char* name,
                const std::vector<platform::Ref<platform::Collider2D>>& areas) {
   GameObject* o = room.named(name);
@@ -324,7 +325,6 @@ void buildCast(rooms::RoomBuilder& room, const CastDef& def, const std::vector<P
     if (GameObject* seat = room.named(name)) seats.emplace_back(seat->getComponent<platform::Collider2D>());
   auto* sorter = room.world().findObjectOfType<SortOrderManager>();
   for (CharacterManager* c : cast) {
-    findHands(*c);
     c->arrayOfAreasToCollideWith = seats;
     if (sorter) sorter->arrayOfInteractableObjects.emplace_back(c->gameObject());
   }
