@@ -195,11 +195,14 @@ void ItemMover::OnTouchEnded() {
       }
     tappedItem.reset();
   }
+  releasedItem = selectedItem;
   startRoutine(X());
 }
 
 platform::Routine ItemMover::X() {
   co_await platform::waitSeconds(0.05);
+  // A drag begun after a tap, within the tap's 0.05 s, is not this touch's: its own drop settles it.
+  if (selectedItem && selectedItem.get() != releasedItem.get()) co_return;
   // A component may have taken the item over meanwhile by clearing selectedItem: then no drop.
   if (auto* object = selectedItem.get()) {
     auto* item = object->getComponent<Interactable>();

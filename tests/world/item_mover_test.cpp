@@ -214,6 +214,25 @@ TEST_F(ItemMoverTest, TouchesAreIgnoredDuringAndJustAfterADragButNotAfterATap) {
   EXPECT_EQ(tapCalls, (std::vector<std::string>{"start 1", "stop 1", "start 1", "stop 1"}));
 }
 
+TEST_F(ItemMoverTest, ADragBegunRightAfterATapIsNotDroppedByTheTapsSettling) {
+  {
+    auto batch = room.batch();
+    room.item("Item", {-3, 0});
+  }
+  room.tap({3, 0});         // nothing there; its settling ends 0.05 s later
+  room.touchDown({-3, 0});  // 1/60 s after the tap
+  tw.seconds(0.1);
+  room.moveTo({-1, 0});
+  ASSERT_TRUE(ItemMover::selectedItem);  // still carried
+  EXPECT_EQ(ItemMover::selectedItem->name, "Item");
+  EXPECT_TRUE(room.mover.stop);
+  EXPECT_EQ(ItemMover::selectedItem->transform().position(), Vec3(-1, 0, 0));
+  room.release();
+  tw.seconds(0.1);
+  EXPECT_FALSE(ItemMover::selectedItem);
+  EXPECT_FALSE(room.mover.stop);
+}
+
 TEST(ItemMoverDrag, FollowsTheFingerWithinTheRoomHeightAndScalesByHeight) {
   struct Case {
     float cameraY;
