@@ -117,6 +117,7 @@ void ItemMover::startDrag(Interactable& item) {
   CameraHold::stop = true;
   stop = true;
   selectedItem = object;
+  releasedItem.reset();
 
   t.setParent(nullptr);
   world().tweens().pauseAll(t);
@@ -159,7 +160,8 @@ void ItemMover::startDrag(Interactable& item) {
 void ItemMover::OnTouchMoved() {
   auto* item = selectedItem.get();
   auto* cam = camera();
-  if (!item || !cam) return;
+  // Once its finger has lifted the item only waits for its drop; a new finger does not carry it.
+  if (!item || !cam || item == releasedItem.get()) return;
   const Vec3 pointer = world().input().mousePosition();
   curScreenPoint = {pointer.x, pointer.y, 0};
   curPosition = cam->screenToWorldPoint(curScreenPoint) + offset;

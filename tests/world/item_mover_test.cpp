@@ -233,6 +233,25 @@ TEST_F(ItemMoverTest, ADragBegunRightAfterATapIsNotDroppedByTheTapsSettling) {
   EXPECT_FALSE(room.mover.stop);
 }
 
+TEST_F(ItemMoverTest, AFingerDownWhileAnItemAwaitsItsDropDoesNotCarryIt) {
+  Interactable* item;
+  {
+    auto batch = room.batch();
+    item = &room.item("Item", {-3, 0});
+    room.ground("Floor", {0, -3}, {20, 2});
+  }
+  room.touchDown({-3, 0});
+  room.moveTo({-2, -3});
+  room.release();
+  room.touchDown({2, -3});  // within the 0.05 s before the drop
+  room.moveTo({4, -3});
+  EXPECT_EQ(item->transform().position(), Vec3(-2, -3, 0));
+  tw.seconds(0.1);
+  EXPECT_FALSE(ItemMover::selectedItem);
+  EXPECT_EQ(item->transform().position(), Vec3(-2, -3, 0));
+  room.release();
+}
+
 TEST(ItemMoverDrag, FollowsTheFingerWithinTheRoomHeightAndScalesByHeight) {
   struct Case {
     float cameraY;
