@@ -5,6 +5,7 @@
 #include <string>
 #include <tuple>
 
+#include "core/enable_disable_items.h"
 #include "platform/animator.h"
 #include "platform/audio.h"
 #include "platform/collider2d.h"
@@ -278,6 +279,7 @@ CharacterBarController& buildBar(rooms::RoomBuilder& room, std::vector<Character
   GameObject& right = uiButton(w, ui, "BarRightArrow", "characters/arrow_right", {1, 0}, {-16, 110}, 110);
   controller.leftButton = left;
   controller.rightButton = right;
+  for (GameObject* button : {&panel, &left, &right}) room.suspension().buttons.emplace_back(*button);
   const platform::Ref<CharacterBarController> ref(controller);
   onClick(left, [ref] {
     if (auto* b = ref.get()) b->ScrollByOnePoint(-1);
@@ -449,6 +451,9 @@ void buildRack(rooms::RoomBuilder& room) {
     cloth.currentIndexHolding = number;
     cloth.tappingSound = w.audio().clip("pick");
     cloth.arrayOfFoldedTextures = cloth.arrayOfUnfoldedTextures = {look};
+    for (const char* area : {"BedTop", "ChestTop"})  // a garment can also be laid out there
+      if (GameObject* o = room.named(area))
+        cloth.arrayOfAreasToCollideWith.emplace_back(o->getComponent<platform::Collider2D>());
     g.setActive(i == 0);
   }
 }

@@ -9,7 +9,6 @@
 #include "platform/collider2d.h"
 #include "platform/log.h"
 #include "platform/sprite_renderer.h"
-#include "platform/ui/button.h"
 #include "platform/world.h"
 #include "world/interactable.h"
 #include "world/item_mover.h"
@@ -60,6 +59,7 @@ RoomBuilder::RoomBuilder(platform::World& world, const RoomDef& room) : world_(w
   managers.addComponent<GameManager>();
   managers.addComponent<MainScript>().bgTransform = background.transform();
   managers.addComponent<SortOrderManager>();
+  suspension_ = managers.addComponent<EnableDisableItems>();
   managers_ = managers;
 
   platform::GameObject& sound = world.createObject("SoundManager");
@@ -164,7 +164,7 @@ void RoomBuilder::finish() {
   sorter->arrayOfInteractableObjects.insert(sorter->arrayOfInteractableObjects.end(), items_.begin(),
                                             items_.end());
 
-  auto& suspension = managers_->addComponent<EnableDisableItems>();
+  EnableDisableItems& suspension = *suspension_;
   world_.forEachObject(
       [&](platform::GameObject& o) {
         const platform::Ref<platform::GameObject> ref(&o);
@@ -177,9 +177,12 @@ void RoomBuilder::finish() {
               Interactable::isCharacterObject ? Interactable::isCharacterObject(o) : o.tag == "Character";
           (character ? suspension.characterObject : suspension.dragObject).push_back(ref);
         }
-        if (o.getComponent<platform::Button>()) suspension.buttons.push_back(ref);
       },
       true);
+}
+
+EnableDisableItems& RoomBuilder::suspension() const {
+  return *suspension_;
 }
 
 platform::GameObject* RoomBuilder::named(const std::string& name) const {

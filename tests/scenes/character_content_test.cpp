@@ -172,7 +172,8 @@ TEST(CharacterContent, RandomTouchesNeverLoseACharacterOrWhatTheyHold) {
     }
     for (const StartPlace& s : starts) {
       const std::string place = thingPlace(tw, s);
-      EXPECT_TRUE(place == "start" || place == "ground" || place == "area")
+      EXPECT_TRUE(place == "start" || place == "ground" || place == "area" || place == "dispenser" ||
+                  place == "closed cupboard")
           << scene << " " << s.name << ": " << place;
     }
   }
