@@ -16,7 +16,6 @@
 #include "scenes/room_play.h"
 #include "world/character_bar_controller.h"
 #include "world/character_manager.h"
-#include "world/cloth_attacher_objects.h"
 #include "world/item_mover.h"
 #include "world/main_script.h"
 #include "world/placing_object_data.h"
@@ -62,15 +61,6 @@ std::string characterPlace(TestWorld& tw, const CharacterManager& c) {
   for (const Collider2D* ground : tw->physics2d().overlapCircleAll(Vec2(p), 0.15f))
     if (ground->gameObject().tag == "Ground") return "ground";
   return "nowhere, at (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")";
-}
-
-// Garments waiting on the rack out of sight are at rest too.
-std::string thingPlace(TestWorld& tw, const StartPlace& s) {
-  const std::string place = restingPlace(tw, s);
-  if (place == "inactive" && s.item && s.item->gameObject().getComponent<ClothAttacherObjects>() &&
-      s.item->transform().parent() == s.parent.get())
-    return "start";
-  return place;
 }
 
 }  // namespace
@@ -170,12 +160,8 @@ TEST(CharacterContent, RandomTouchesNeverLoseACharacterOrWhatTheyHold) {
       EXPECT_TRUE(place == "bar" || place == "ground" || place == "area")
           << scene << " " << c->gameObject().name << ": " << place;
     }
-    for (const StartPlace& s : starts) {
-      const std::string place = thingPlace(tw, s);
-      EXPECT_TRUE(place == "start" || place == "ground" || place == "area" || place == "dispenser" ||
-                  place == "closed cupboard")
-          << scene << " " << s.name << ": " << place;
-    }
+    for (const StartPlace& s : starts)
+      EXPECT_TRUE(accountedFor(restingPlace(tw, s))) << scene << " " << s.name << ": " << restingPlace(tw, s);
   }
   EXPECT_GT(outOfTheBar, 0) << "the touches never took a character out of the bar";
 }

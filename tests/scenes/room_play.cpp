@@ -9,6 +9,7 @@
 #include "platform/physics2d.h"
 #include "platform/sprite_renderer.h"
 #include "world/camera_controller.h"
+#include "world/cloth_attacher_objects.h"
 #include "world/interactable.h"
 #include "world/item_mover.h"
 #include "world/locker_object.h"
@@ -74,6 +75,9 @@ std::string restingPlace(TestWorld& tw, const StartPlace& start) {
   if (!o.activeInHierarchy()) {
     if (inClosedCupboard(tw, o)) return "closed cupboard";
     if (inDispenser(tw, o)) return "dispenser";
+    // A rack shows one garment at a time; the others wait on it out of sight.
+    if (o.getComponent<ClothAttacherObjects>() && o.transform().parent() == start.parent.get())
+      return "on its rack";
     return "inactive";
   }
   if (ItemMover::selectedItem == &o) return "carried";
@@ -111,7 +115,7 @@ std::string restingPlace(TestWorld& tw, const StartPlace& start) {
 
 bool accountedFor(const std::string& place) {
   return place == "start" || place == "ground" || place == "area" || place == "closed cupboard" ||
-         place == "dispenser";
+         place == "dispenser" || place == "on its rack";
 }
 
 void randomTouches(TestWorld& tw, platform::Random& random, int touches) {

@@ -35,7 +35,8 @@ platform::Vec2 pixelOf(TestWorld& tw, platform::Vec3 world);
 
 // Where a thing rests: "start", "ground", "area" (on a point or in an area), "closed cupboard"
 // (hidden in an area of a closed LockerObject), "dispenser" (waiting in an ObjectGenerator, or
-// handed out and still where it came out), or a description of what is wrong with it
+// handed out and still where it came out), "on its rack" (a garment the rack does not show), or a
+// description of what is wrong with it
 // ("inactive", "invisible", "outside the room", "carried", "nowhere").
 std::string restingPlace(TestWorld& tw, const StartPlace& start);
 
