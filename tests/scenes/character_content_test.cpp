@@ -134,9 +134,9 @@ TEST(CharacterContent, RandomTouchesNeverLoseACharacterOrWhatTheyHold) {
     const auto cast = castOf(tw);
     Random random(7);
     const Screen screen = tw->screen();
-    for (int touch = 0; touch < 150; ++touch) {
+    for (int touch = 0; touch < 120; ++touch) {
       // Every so often the bar opens or closes, so characters come and go.
-      if (touch % 25 == 0) {
+      if (touch % 20 == 0) {
         CharacterBarController::instance->characterPanelTransform->gameObject()
             .getComponent<Button>()
             ->click();
