@@ -13,6 +13,7 @@
 // the centre of a placed thing goes.
 #include "platform/scene_registry.h"
 #include "platform/world.h"
+#include "scenes/character_content.h"
 #include "scenes/furniture_builder.h"
 #include "scenes/room_builder.h"
 #include "world/camera_controller.h"
@@ -420,6 +421,7 @@ void build(platform::World& world) {
   furniture.generators(kGenerators);
   room.areas(kAreas);
   room.items(kItems);
+  characters::addKitchenCast(room);
   furniture.finish();
   room.finish();
   room.camera().addComponent<CameraController>();

@@ -99,7 +99,7 @@ class RoomBuilder {
   void areas(const std::vector<AreaDef>& defs);
   void items(const std::vector<ItemDef>& defs);
 
-  // Lists every item built so far with the scene's SortOrderManager, and every play-world thing of
+  // Adds every item built so far to the scene's SortOrderManager's list, and every play-world thing of
   // the scene (tap activities, cupboards, draggable things, characters) with the room's suspension.
   void finish();
 

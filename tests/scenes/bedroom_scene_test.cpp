@@ -42,11 +42,13 @@ TEST_F(BedroomScene, IsWiredAsARoomWithEverythingInItsPlace) {
   }
   EXPECT_EQ(places["closed cupboard"], (std::vector<std::string>{"Sock", "SockBlue"}));
   EXPECT_EQ(places["dispenser"], (std::vector<std::string>{"ToyDuck", "ToyRocket", "ToyBlock"}));
-  EXPECT_EQ(places["start"], (std::vector<std::string>{"Pillow", "Book", "AlarmClock", "Slippers"}));
+  EXPECT_EQ(places["start"], (std::vector<std::string>{"Pillow", "Book", "AlarmClock", "Slippers",
+                                                       "RackDress0", "Glasses", "PartyHat", "GreenCup"}));
 
   EnableDisableItems& suspension = *EnableDisableItems::instance;
   EXPECT_EQ(suspension.lockers.size(), 1u);
-  EXPECT_EQ(suspension.tapObject.size(), 3u) << "the bed, the lamp and the toy box";
+  EXPECT_EQ(suspension.tapObject.size(), 6u)
+      << "the bed, the lamp, the toy box, the wardrobe and the rack's two arrows";
   EXPECT_EQ(suspension.dragObject.size(), starts.size());
   EXPECT_FALSE(tw->input().multiTouchEnabled());
 }

@@ -9,6 +9,7 @@
 #include "platform/physics2d.h"
 #include "platform/sprite_renderer.h"
 #include "world/camera_controller.h"
+#include "world/cloth_attacher_objects.h"
 #include "world/interactable.h"
 #include "world/item_mover.h"
 #include "world/locker_object.h"
@@ -21,7 +22,9 @@ namespace testing_support {
 std::vector<StartPlace> startPlaces(TestWorld& tw) {
   std::vector<StartPlace> out;
   for (Interactable* item : tw->findObjectsOfType<Interactable>(true))
-    out.push_back({item, item->gameObject().name, item->transform().position(), item->transform().parent()});
+    if (item->gameObject().tag != "Character")
+      out.push_back(
+          {item, item->gameObject().name, item->transform().position(), item->transform().parent()});
   return out;
 }
 
@@ -72,6 +75,9 @@ std::string restingPlace(TestWorld& tw, const StartPlace& start) {
   if (!o.activeInHierarchy()) {
     if (inClosedCupboard(tw, o)) return "closed cupboard";
     if (inDispenser(tw, o)) return "dispenser";
+    // A rack shows one garment at a time; the others wait on it out of sight.
+    if (o.getComponent<ClothAttacherObjects>() && o.transform().parent() == start.parent.get())
+      return "on its rack";
     return "inactive";
   }
   if (ItemMover::selectedItem == &o) return "carried";
@@ -82,9 +88,16 @@ std::string restingPlace(TestWorld& tw, const StartPlace& start) {
     if (r->sortingLayerName == "Drag_Layer") return "drawn as carried";
   }
   const platform::Vec3 p = o.transform().position();
+  // Held in a character's hand it goes where the character goes, even past the room's edge.
+  for (platform::Transform* t = o.transform().parent(); t; t = t->parent())
+    if (t->gameObject().tag == "handObject" && t->gameObject().getComponent<PlacingObjectData>())
+      return "area";
   const platform::Bounds room =
       MainScript::instance->bgTransform->gameObject().getComponent<platform::SpriteRenderer>()->bounds();
-  if (!room.contains2D(platform::Vec2(p))) return "outside the room";
+  // Dragged to the very edge it may stick out of the room; it is lost only when none of it is left
+  // in the room to see and take.
+  const auto* sprite = o.getComponentInChildren<platform::SpriteRenderer>(true);
+  if (!sprite || !room.intersects2D(sprite->bounds())) return "outside the room";
   if (glm::length(p - start.position) < 1e-3f && o.transform().parent() == start.parent.get()) return "start";
   if (inDispenser(tw, o)) return "dispenser";
   for (platform::Transform* t = o.transform().parent(); t; t = t->parent())
@@ -102,7 +115,7 @@ std::string restingPlace(TestWorld& tw, const StartPlace& start) {
 
 bool accountedFor(const std::string& place) {
   return place == "start" || place == "ground" || place == "area" || place == "closed cupboard" ||
-         place == "dispenser";
+         place == "dispenser" || place == "on its rack";
 }
 
 void randomTouches(TestWorld& tw, platform::Random& random, int touches) {

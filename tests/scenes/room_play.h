@@ -23,8 +23,8 @@ struct StartPlace {
   platform::Ref<platform::Transform> parent;
 };
 
-// Every draggable thing of the loaded scene (hidden ones too), with its start, after the first
-// frame has run.
+// Every draggable thing of the loaded scene (hidden ones too) but its characters (which rest in the
+// character bar or out in the room), with its start, after the first frame has run.
 std::vector<StartPlace> startPlaces(TestWorld& tw);
 
 // Finger 0 down at `from` (pixels), moved to `to` in `steps` frames, lifted; then `settle` seconds.
@@ -35,7 +35,8 @@ platform::Vec2 pixelOf(TestWorld& tw, platform::Vec3 world);
 
 // Where a thing rests: "start", "ground", "area" (on a point or in an area), "closed cupboard"
 // (hidden in an area of a closed LockerObject), "dispenser" (waiting in an ObjectGenerator, or
-// handed out and still where it came out), or a description of what is wrong with it
+// handed out and still where it came out), "on its rack" (a garment the rack does not show), or a
+// description of what is wrong with it
 // ("inactive", "invisible", "outside the room", "carried", "nowhere").
 std::string restingPlace(TestWorld& tw, const StartPlace& start);
 
