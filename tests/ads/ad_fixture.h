@@ -28,7 +28,8 @@ class AdFixture {
   void setOnline(bool online);
   // Units of the main network's interstitial loads so far, in order.
   std::vector<std::string> interstitialLoads() const;
-  int calls(platform::ads::NetworkKind network, const std::string& operation, const std::string& unit = {}) const {
+  int calls(platform::ads::NetworkKind network, const std::string& operation,
+            const std::string& unit = {}) const {
     return ads.countCalls(network, operation, unit);
   }
 };

@@ -80,7 +80,8 @@ std::optional<std::string> AdConfig::set(NetworkKind kind, const std::optional<s
                                          std::string_view key, std::string_view value) {
   NetworkBehaviour& n = network(kind);
   if (unit) {
-    UnitOverrides o = n.units[*unit];
+    auto it = n.units.find(*unit);
+    UnitOverrides o = it != n.units.end() ? it->second : UnitOverrides{};
     if (auto error = setUnitKey(o, key, value)) return error;
     n.units[*unit] = o;
     return std::nullopt;
