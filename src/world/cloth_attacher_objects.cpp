@@ -1,5 +1,7 @@
 #include "world/cloth_attacher_objects.h"
 
+#include <algorithm>
+
 #include "platform/animator.h"
 #include "platform/collider2d.h"
 #include "platform/log.h"
@@ -29,13 +31,20 @@ void ClothAttacherObjects::InteractedWith() {
   const Vec3 p = transform().position();
   auto* sprite = mySpriteRenderer.get();
   const float radius = sprite ? 0.25f * sprite->bounds().size.x : 0;
-  const auto under = world().physics2d().overlapCircleAll({p.x, p.y}, radius);
+  auto under = world().physics2d().overlapCircleAll({p.x, p.y}, radius);
+  // A character the garment may dress comes first: the floor it stands on, found as well, would
+  // otherwise send the garment back before the character is looked at.
+  std::stable_partition(under.begin(), under.end(), [this](const platform::Collider2D* c) {
+    return c->gameObject().tag == targetObjectTag;
+  });
   for (size_t n = 0; n < under.size(); ++n)
     if (tryUnderGarment(*under[n], n + 1 == under.size())) return;
   const auto below = world().physics2d().raycastAll({p.x, p.y}, {0, -1});
   for (size_t n = 0; n < below.size(); ++n)
     if (tryBelowGarment(*below[n].collider, n + 1 == below.size())) return;
-  ResetMe();
+  // Back by way of the rack slot rather than ResetMe, which would put it last among the rack's
+  // garments and shift the rack's order under its buttons.
+  backToRack();
 }
 
 bool ClothAttacherObjects::tryUnderGarment(platform::Collider2D& c, bool last) {
@@ -142,7 +151,7 @@ bool ClothAttacherObjects::placeOnAreaPoint(PlacingObjectData& area, int index, 
   if (area.isTouchedObjectReset) {
     const platform::Ref<ClothAttacherObjects> self(this);
     platform::tweens::scaleTo(t, 0.0f, 0.25f).onComplete([self] {
-      if (auto* s = self.get()) s->ResetMe();
+      if (auto* s = self.get()) s->backToRack();
     });
   }
   if (area.clipToPlay) {
