@@ -71,10 +71,10 @@ GameObject& barSwitch(World& world, const char* name, Transform& board, Vec2 at,
 
 GameObject& volumeSlider(World& world, const char* name, Transform& board, Vec2 at, const char* icon,
                          Ref<SettingScript> panel, void (SettingScript::*op)()) {
-  ui_parts::image(ui_parts::element(world, std::string(name) + "Icon", board, at + Vec2{-400, 0}, {150, 150}),
+  ui_parts::image(ui_parts::element(world, std::string(name) + "Icon", board, at + Vec2{-360, 0}, {150, 150}),
                   icon)
       .raycastTarget = false;
-  GameObject& track = ui_parts::element(world, name, board, at + Vec2{80, 0}, {620, 90});
+  GameObject& track = ui_parts::element(world, name, board, at + Vec2{110, 0}, {600, 90});
   ui_parts::image(track, "settings/slider_track");
   GameObject& fill = ui_parts::fullScreen(world, "Fill", track.transform());
   ui_parts::image(fill, "settings/slider_fill").raycastTarget = false;
@@ -93,15 +93,16 @@ SettingScript& SettingsPanelBuilder::addSettingsPanel(World& world, const Settin
   World::ActivationBatch batch(world);
   GameObject& canvas = ui_parts::canvas(world, "SettingsCanvas", kSettingsOrder);
 
+  // Under the panel's backdrop, so it is dimmed and out of reach while the panel is open.
+  GameObject& settingsButton =
+      ui_parts::element(world, "SettingsButton", canvas.transform(), {40, -40}, {170, 170}, {0, 1});
+  ui_parts::image(settingsButton, "settings/settings_button");
+
   GameObject& panelObject = ui_parts::fullScreen(world, "SettingsPanel", canvas.transform());
   panelObject.addComponent<platform::Image>().color = ui_parts::palette::kDim;  // takes every touch
   auto& panel = panelObject.addComponent<SettingScript>();
   const Ref<SettingScript> ref = panel;
   panel.showAds = def.showAds;
-
-  GameObject& settingsButton =
-      ui_parts::element(world, "SettingsButton", canvas.transform(), {40, -40}, {170, 170}, {0, 1});
-  ui_parts::image(settingsButton, "settings/settings_button");
   ui_parts::button(settingsButton, on(ref, &SettingScript::SettingButtonPressed));
 
   GameObject& boardObject =
