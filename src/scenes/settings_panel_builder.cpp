@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/enable_disable_items.h"
 #include "platform/app_services.h"
 #include "platform/game_object.h"
 #include "platform/ui/image.h"
@@ -104,6 +105,10 @@ SettingScript& SettingsPanelBuilder::addSettingsPanel(World& world, const Settin
   const Ref<SettingScript> ref = panel;
   panel.showAds = def.showAds;
   ui_parts::button(settingsButton, on(ref, &SettingScript::SettingButtonPressed));
+  // Frozen with the room's other buttons: a panel opened while the room is being left would stop
+  // game time under the scene change and carry the pause into the next scene.
+  if (auto* items = world.findObjectOfType<EnableDisableItems>(true))
+    items->buttons.push_back(settingsButton);
 
   GameObject& boardObject =
       ui_parts::element(world, "SettingsBoard", panelObject.transform(), {0, 0}, {1300, 760});

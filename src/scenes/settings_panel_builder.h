@@ -4,7 +4,9 @@
 //
 //  - addSettingsPanel: the settings button (top-left corner) and the pause panel it opens
 //    (SettingScript), on a canvas of their own above the room's UI. The panel's dimmed backdrop
-//    takes every touch while it is open. Its switches look like `look` says.
+//    takes every touch while it is open. Its switches look like `look` says. The settings button
+//    joins the buttons of the scene's EnableDisableItems when there is one (build that first), so
+//    it cannot be pressed while the room is frozen for a scene change.
 //  - addRateUsPrompt: the rate-us pop-up (RateUsScript) with its dimming layer, hidden until due.
 //
 // Objects, for scripts and tests: "SettingsButton", "SettingsPanel" (holds SettingScript) with

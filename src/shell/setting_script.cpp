@@ -64,6 +64,8 @@ void SettingScript::SettingButtonPressed() {
 
 void SettingScript::open() {
   settingPopUpEnabled = true;
+  // Shown again on close only if it was showing: a hidden exit question stays unasked.
+  exitPopUpWasActive = exitPopUp && exitPopUp->activeSelf();
   setActive(exitPopUp, false);
   freezeItems();
   setRoomVolume(0);
@@ -87,7 +89,7 @@ void SettingScript::close() {
       ads->HideBanner();
   }
   GameManager::gamePaused = false;
-  setActive(exitPopUp, true);
+  if (exitPopUpWasActive) setActive(exitPopUp, true);
   if (EnableDisableItems* items = EnableDisableItems::instance.get()) {
     items->EnableInteractiveItems();
     for (const platform::Ref<platform::GameObject>& b : items->buttons) {

@@ -79,4 +79,5 @@ class SettingScript : public platform::Behaviour {
 
   std::vector<platform::Ref<platform::AudioSource>> audios;
   bool settingPopUpEnabled = false;
+  bool exitPopUpWasActive = false;
 };

@@ -293,3 +293,30 @@ TEST(SettingScript, HomeGoesToTheMenuThroughTheLoadingScreenWithAnAdOnlyWhenOnli
     EXPECT_EQ(screen.typed(), c.loadingText);
   }
 }
+
+TEST(SettingScript, TheExitQuestionComesBackAfterThePanelOnlyIfItWasShowing) {
+  for (const bool showing : {true, false}) {
+    SCOPED_TRACE(showing ? "showing" : "hidden");
+    TestWorld tw;
+    Room room(tw);
+    platform::GameObject& question = tw->createObject("ExitQuestion");
+    question.setActive(showing);
+    room.panel->exitPopUp = question;
+    room.panel->SettingButtonPressed();
+    EXPECT_FALSE(question.activeSelf());
+    room.panel->SettingButtonPressed();
+    EXPECT_EQ(question.activeSelf(), showing);
+  }
+}
+
+TEST(SettingScript, TheSettingsButtonIsFrozenWithTheRoomDuringASceneChange) {
+  TestWorld tw;
+  Room room(tw);
+  EnableDisableItems::instance->DisableInteractiveItems();  // as a door does when it is tapped
+  tapUi(tw, "SettingsButton");
+  EXPECT_FALSE(room.panel->isOpen());
+  EXPECT_EQ(tw->time().timeScale, 1);
+  EnableDisableItems::instance->EnableInteractiveItems();
+  tapUi(tw, "SettingsButton");
+  EXPECT_TRUE(room.panel->isOpen());
+}
