@@ -1,0 +1,153 @@
+#include "core/enable_disable_items.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "platform/collider2d.h"
+#include "platform/global_reset.h"
+#include "platform/input.h"
+#include "platform/log.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/world.h"
+#include "world/camera_controller.h"
+#include "world/interactable.h"
+#include "world/locker_object.h"
+
+using platform::GameObject;
+
+namespace {
+platform::globals::ResetRegistration reset(&EnableDisableItems::ResetStatics);
+
+// How one list switches its objects. `on` is empty when the object has nothing of that kind.
+struct ListSwitch {
+  const char* list;
+  std::optional<bool> (*on)(GameObject&);
+  void (*set)(GameObject&, bool);
+};
+
+void whiten(GameObject& o) {
+  if (auto* image = o.getComponent<platform::Image>()) image->color = platform::Color::white();
+}
+
+const ListSwitch kTapObjects{
+    "tapObject",
+    [](GameObject& o) -> std::optional<bool> {
+      if (auto* c = o.getComponent<platform::Collider2D>()) return c->enabled();
+      return std::nullopt;
+    },
+    [](GameObject& o, bool on) { o.getComponent<platform::Collider2D>()->setEnabled(on); }};
+
+std::optional<bool> draggable(GameObject& o) {
+  if (auto* item = o.getComponent<Interactable>()) return item->isAllowToDrag;
+  return std::nullopt;
+}
+void setDraggable(GameObject& o, bool on) {
+  o.getComponent<Interactable>()->isAllowToDrag = on;
+}
+const ListSwitch kDragObjects{"dragObject", draggable, setDraggable};
+const ListSwitch kCharacters{"characterObject", draggable, setDraggable};
+
+const ListSwitch kButtons{"buttons",
+                          [](GameObject& o) -> std::optional<bool> {
+                            if (auto* b = o.getComponent<platform::Button>()) return b->interactable;
+                            return std::nullopt;
+                          },
+                          [](GameObject& o, bool on) {
+                            o.getComponent<platform::Button>()->interactable = on;
+                            if (on || o.tag != "lock") {
+                              whiten(o);
+                            } else if (auto* parent = o.transform().parent();
+                                       parent && parent->gameObject().getComponent<platform::Button>()) {
+                              whiten(o);
+                            }
+                            if (o.name == "RewardedVideoButton") o.setActive(on);
+                          }};
+
+const ListSwitch kLockers{"lockers",
+                          [](GameObject& o) -> std::optional<bool> {
+                            if (auto* l = o.getComponent<LockerObject>()) return l->enabled();
+                            return std::nullopt;
+                          },
+                          [](GameObject& o, bool on) { o.getComponent<LockerObject>()->setEnabled(on); }};
+
+const ListSwitch kUiImages{"uiImages", [](GameObject& o) -> std::optional<bool> { return o.activeSelf(); },
+                           [](GameObject& o, bool on) { o.setActive(on); }};
+
+// Objects destroyed since the scene was built (a food that was eaten) are passed over; an object
+// that has nothing of the list's kind is a slip in the scene and is named in the log.
+void suspendList(const EnableDisableItems::ObjectList& objects, std::vector<int>& wereOff,
+                 const ListSwitch& kind) {
+  for (int i = 0; i < static_cast<int>(objects.size()); ++i) {
+    GameObject* o = objects[i].get();
+    if (!o) continue;
+    const std::optional<bool> on = kind.on(*o);
+    if (!on) {
+      platform::log::info(std::string("EnableDisableItems: '") + o->name + "' in " + kind.list +
+                          " has nothing to switch");
+      continue;
+    }
+    if (!*on) wereOff.push_back(i);
+    kind.set(*o, false);
+  }
+}
+
+void liftList(const EnableDisableItems::ObjectList& objects, const std::vector<int>& wereOff,
+              const ListSwitch& kind) {
+  for (int i = 0; i < static_cast<int>(objects.size()); ++i) {
+    GameObject* o = objects[i].get();
+    if (!o || std::find(wereOff.begin(), wereOff.end(), i) != wereOff.end()) continue;
+    if (kind.on(*o)) kind.set(*o, true);
+  }
+}
+}  // namespace
+
+void EnableDisableItems::Awake() {
+  instance = this;
+}
+
+void EnableDisableItems::Start() {
+  if (disableMutliTouch) world().input().setMultiTouchEnabled(false);
+}
+
+void EnableDisableItems::DisableInteractiveItems() {
+  if (suspended) return;
+  suspended = true;
+  suspendList(tapObject, tapObjectWhichAreFalse, kTapObjects);
+  suspendList(dragObject, dragObjectWhichAreFalse, kDragObjects);
+  suspendList(characterObject, characterObjectWhichAreFalse, kCharacters);
+  suspendList(buttons, buttonsWhichAreFalse, kButtons);
+  suspendList(lockers, lockersObjectWhichAreDisabled, kLockers);
+  suspendList(uiImages, uiImagesWhichAreFalse, kUiImages);
+  if (hasCameraController) setCameraControllerEnabled(false);
+}
+
+void EnableDisableItems::EnableInteractiveItems() {
+  if (!suspended) return;
+  suspended = false;
+  liftList(tapObject, tapObjectWhichAreFalse, kTapObjects);
+  liftList(dragObject, dragObjectWhichAreFalse, kDragObjects);
+  liftList(characterObject, characterObjectWhichAreFalse, kCharacters);
+  liftList(buttons, buttonsWhichAreFalse, kButtons);
+  for (const auto& ref : buttons)
+    if (GameObject* o = ref.get(); o && o->tag == "DropDownButton") whiten(*o);
+  liftList(lockers, lockersObjectWhichAreDisabled, kLockers);
+  liftList(uiImages, uiImagesWhichAreFalse, kUiImages);
+  for (auto* recorded : {&tapObjectWhichAreFalse, &dragObjectWhichAreFalse, &characterObjectWhichAreFalse,
+                         &buttonsWhichAreFalse, &lockersObjectWhichAreDisabled, &uiImagesWhichAreFalse})
+    recorded->clear();
+  if (hasCameraController) setCameraControllerEnabled(true);
+}
+
+void EnableDisableItems::setCameraControllerEnabled(bool enabled) {
+  if (auto* camera = CameraController::instance.get()) {
+    camera->setEnabled(enabled);
+  } else if (!enabled) {
+    platform::log::info("EnableDisableItems: the scene has no CameraController to hold");
+  }
+}
+
+void EnableDisableItems::ResetStatics() {
+  instance.reset();
+}
