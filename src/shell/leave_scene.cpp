@@ -1,0 +1,32 @@
+#include "shell/leave_scene.h"
+
+#include "core/game_manager.h"
+#include "platform/world.h"
+#include "shell/loading_scene.h"
+#include "shell/screen_fader.h"
+
+platform::Routine LeaveScene::Run(LeaveScene leave) {
+  if (leave.showAdsOnScene == Ads::First) ShowAdsOnScene();
+  for (int i = 0; i < leave.waits; ++i) co_await platform::waitSeconds(kWaitSeconds);
+  FadeOut();
+  co_await platform::waitRealSeconds(FadeSeconds());
+  if (leave.showAdsOnScene == Ads::JustBeforeLoad) ShowAdsOnScene();
+  if (const int* number = std::get_if<int>(&leave.target)) {
+    LoadingScene::LoadScene(*number);
+  } else if (auto* world = platform::World::current()) {
+    world->loadScene(std::get<std::string>(leave.target));
+  }
+}
+
+void LeaveScene::ShowAdsOnScene() {
+  if (auto* manager = GameManager::instance.get()) manager->ShowAdsOnScene();
+}
+
+void LeaveScene::FadeOut() {
+  if (auto* fader = ScreenFader::instance.get()) fader->FadingDirection = 1;
+}
+
+double LeaveScene::FadeSeconds() {
+  auto* fader = ScreenFader::instance.get();
+  return fader ? fader->FadingSpeed : ScreenFader::kDefaultFadingSpeed;
+}

@@ -1,0 +1,33 @@
+#pragma once
+// LeaveScene: the common way out of a scene. Wait 0.8 s of game time (once or twice), turn the
+// screen fader to fade out, wait the fader's time in real time, then load the target: a scene
+// number goes through the loading screen, a scene name is loaded at once in place of this scene.
+// Where the caller wants an interstitial armed, `ShowAdsOnScene` is called first or just before
+// the load.
+//
+//   startRoutine(LeaveScene::Run({.target = SceneTable::kHouseExterior}));
+//
+// The sequence belongs to the behaviour that starts it; the scene change ends it.
+#include <string>
+#include <variant>
+
+#include "platform/routine.h"
+
+struct LeaveScene {
+  enum class Ads { NotCalled, First, JustBeforeLoad };
+
+  static constexpr double kWaitSeconds = 0.8;
+
+  std::variant<int, std::string> target = 0;
+  Ads showAdsOnScene = Ads::NotCalled;
+  int waits = 1;  // 0.8 s waits before the fade
+
+  static platform::Routine Run(LeaveScene leave);
+
+  // GameManager.ShowAdsOnScene on the current scene's manager (nothing without one).
+  static void ShowAdsOnScene();
+  // Turns the current scene's fader to fade out (nothing without a fader).
+  static void FadeOut();
+  // The real-time seconds a fade-out is given before the load.
+  static double FadeSeconds();
+};
