@@ -10,6 +10,7 @@
 #include "app/scene_check.h"
 #include "app/script.h"
 #include "app/window_runner.h"
+#include "platform/ads/ad_config_file.h"
 
 namespace {
 
@@ -24,12 +25,17 @@ int main(int argc, char** argv) {
   const auto mainEntered = std::chrono::steady_clock::now();
   auto parsed = app::parseOptions(argc, argv);
   if (auto* error = std::get_if<std::string>(&parsed)) return usageError(*error);
-  const app::Options& options = std::get<app::Options>(parsed);
+  app::Options& options = std::get<app::Options>(parsed);
   if (options.help) {
     std::cout << app::usageText();
     return app::kExitOk;
   }
   if (auto error = app::unknownSceneError(options.scene)) return usageError(*error);
+  if (options.ads) {
+    auto loaded = platform::ads::loadAdConfig(*options.ads);
+    if (auto* error = std::get_if<std::string>(&loaded)) return usageError(*error);
+    options.adConfig = std::move(std::get<platform::ads::AdConfig>(loaded));
+  }
   if (!options.headless) return app::runWindow(options, mainEntered);
 
   std::optional<app::script::Script> script;

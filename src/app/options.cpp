@@ -45,11 +45,14 @@ std::variant<Options, std::string> parseOptions(int argc, const char* const* arg
       if (!v) return missing();
       if (v->empty()) return std::string("--scene needs a scene name");
       o.scene = *v;
-    } else if (arg == "--script" || arg == "--screenshot" || arg == "--data-dir") {
+    } else if (arg == "--script" || arg == "--screenshot" || arg == "--data-dir" || arg == "--ads") {
       auto v = value();
       if (!v) return missing();
       if (v->empty()) return std::string(arg) + " needs a path";
-      auto& target = arg == "--script" ? o.script : arg == "--screenshot" ? o.screenshot : o.dataDir;
+      auto& target = arg == "--script"       ? o.script
+                     : arg == "--screenshot" ? o.screenshot
+                     : arg == "--ads"        ? o.ads
+                                             : o.dataDir;
       target = std::filesystem::path(*v);
     } else if (arg == "--seconds") {
       auto v = value();
@@ -101,6 +104,7 @@ std::string usageText() {
          "  --screenshot FILE   write the last frame as a PNG\n"
          "  --data-dir DIR      folder of the settings file settings.db\n"
          "  --offline           the device reports no network reachability\n"
+         "  --ads FILE          how the simulated ad networks behave (see docs/ads.md)\n"
          "  --seed N            seed of the game's random numbers (default: 1)\n"
          "  --size WxH          window or headless frame size in pixels (default: 1280x720)\n"
          "  --fullscreen        start the window full screen\n"

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <variant>
 
+#include "platform/ads/ad_config.h"
+
 namespace app {
 
 // The scene a run starts in when --scene is not given: the kitchen, until the main menu exists.
@@ -25,6 +27,9 @@ struct Options {
   std::optional<std::filesystem::path> script;
   std::optional<std::filesystem::path> screenshot;
   std::optional<std::filesystem::path> dataDir;
+  // --ads FILE: how the simulated ad networks behave (docs/ads.md); main reads it into adConfig.
+  std::optional<std::filesystem::path> ads;
+  std::optional<platform::ads::AdConfig> adConfig;
   // Run length without a script: headless kDefaultHeadlessSeconds when absent, the window until
   // it is closed.
   std::optional<double> seconds;

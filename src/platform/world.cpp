@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "platform/ads/ad_networks.h"
 #include "platform/app_services.h"
 #include "platform/audio.h"
 #include "platform/camera.h"
@@ -31,6 +32,7 @@ World::World(WorldOptions options)
       render_(std::make_unique<RenderSystem>(*this)),
       settings_(options.settings ? std::move(options.settings) : SettingsStore::openInMemory()),
       app_(std::make_unique<AppServices>()),
+      ads_(std::make_unique<ads::AdNetworks>(*this)),
       previous_(g_current) {
   g_current = this;
 }
@@ -387,6 +389,7 @@ void World::frame(double realDelta) {
     if (Behaviour* b = behaviours_[i]; b && !b->gameObject().isDestroyed()) b->resumeRoutines();
   for (size_t i = 0; i < behaviours_.size(); ++i)
     if (Behaviour* b = behaviours_[i]; b && !b->gameObject().isDestroyed()) b->runDueInvokes();
+  ads_->update();
   tweens_->advance(t.deltaTime);
   for (size_t i = 0; i < behaviours_.size(); ++i)
     if (Behaviour* b = behaviours_[i]; b && b->started_ && b->isActiveAndEnabled()) b->LateUpdate();

@@ -2,7 +2,8 @@
 // World: the one scene graph of the running game, its clock, its subsystems and the frame loop.
 // Frame order (docs/architecture.md): input sampled and UI events; pending Starts; collider taps
 // (OnMouseDown); fixed steps
-// (FixedUpdate, physics step, contact callbacks); Update; timed sequences; scheduled calls; tweens;
+// (FixedUpdate, physics step, contact callbacks); Update; timed sequences; scheduled calls; ad-network
+// answers; tweens;
 // LateUpdate; visibility callbacks; GUI pass; deferred destroys; settings committed; scene load.
 #include <functional>
 #include <memory>
@@ -27,6 +28,9 @@ class EventSystem;
 class AudioSystem;
 class RenderSystem;
 class AppServices;
+namespace ads {
+class AdNetworks;
+}
 
 // The drawable surface in pixels (the window's size, or the headless frame's).
 struct Screen {
@@ -132,6 +136,7 @@ class World {
   RenderSystem& render() { return *render_; }
   SettingsStore& settings() { return *settings_; }
   AppServices& app() { return *app_; }
+  ads::AdNetworks& ads() { return *ads_; }
   Random& random() { return random_; }
   Screen& screen() { return screen_; }
 
@@ -189,6 +194,7 @@ class World {
   std::unique_ptr<RenderSystem> render_;
   std::unique_ptr<SettingsStore> settings_;
   std::unique_ptr<AppServices> app_;
+  std::unique_ptr<ads::AdNetworks> ads_;
   World* previous_ = nullptr;
 };
 

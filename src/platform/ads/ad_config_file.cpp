@@ -1,0 +1,83 @@
+#include "platform/ads/ad_config_file.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+namespace platform::ads {
+namespace {
+
+std::string_view trim(std::string_view s) {
+  const size_t first = s.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  return s.substr(first, s.find_last_not_of(" \t") - first + 1);
+}
+
+struct Section {
+  NetworkKind network;
+  std::optional<std::string> unit;
+};
+
+// "[main]", "[secondary unit Interstitial_Android]", or the error text.
+std::variant<Section, std::string> parseSection(std::string_view header) {
+  std::string_view inner = trim(header.substr(1, header.size() - 2));
+  const size_t blank = inner.find_first_of(" \t");
+  const std::string_view name = inner.substr(0, blank);
+  std::optional<NetworkKind> network = networkNamed(name);
+  if (!network) return "unknown section '" + std::string(name) + "' (expected main or secondary)";
+  if (blank == std::string_view::npos) return Section{*network, std::nullopt};
+  std::string_view rest = trim(inner.substr(blank));
+  if (!rest.starts_with("unit") || (rest.size() > 4 && rest[4] != ' ' && rest[4] != '\t'))
+    return "expected [" + std::string(name) + "] or [" + std::string(name) + " unit ID]";
+  const std::string_view unit = trim(rest.substr(4));
+  if (unit.empty()) return "the unit section needs a unit id";
+  return Section{*network, std::string(unit)};
+}
+
+}  // namespace
+
+std::variant<AdConfig, std::string> parseAdConfig(std::string_view text, const std::string& fileName) {
+  AdConfig config;
+  std::optional<Section> section;
+  std::istringstream in{std::string(text)};
+  int lineNumber = 0;
+  auto fail = [&](const std::string& message) {
+    return fileName + ":" + std::to_string(lineNumber) + ": " + message;
+  };
+  for (std::string raw; std::getline(in, raw);) {
+    ++lineNumber;
+    if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+    const std::string_view line = trim(raw);
+    if (line.empty() || line.starts_with('#')) continue;
+    if (line.starts_with('[')) {
+      if (!line.ends_with(']')) return fail("a section header ends with ']'");
+      auto parsed = parseSection(line);
+      if (auto* error = std::get_if<std::string>(&parsed)) return fail(*error);
+      section = std::get<Section>(parsed);
+      continue;
+    }
+    const size_t equals = line.find('=');
+    if (equals == std::string_view::npos) return fail("expected 'key = value' or a [section]");
+    if (!section) return fail("'" + std::string(line) + "' comes before any [main] or [secondary] section");
+    const std::string_view key = trim(line.substr(0, equals));
+    if (auto error = config.set(section->network, section->unit, key, trim(line.substr(equals + 1))))
+      return fail(*error);
+  }
+  return config;
+}
+
+std::variant<AdConfig, std::string> loadAdConfig(const std::filesystem::path& file) {
+  const std::string name = "'" + file.string() + "'";
+  std::error_code ec;
+  if (std::filesystem::is_directory(file, ec)) return "cannot read ad settings " + name + ": it is a folder";
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return "cannot read ad settings " + name + ": " + std::strerror(errno);
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (in.bad()) return "cannot read ad settings " + name + ": read error";
+  return parseAdConfig(text.str(), file.string());
+}
+
+}  // namespace platform::ads

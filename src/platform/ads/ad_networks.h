@@ -1,0 +1,69 @@
+#pragma once
+// AdNetworks: the world's ad subsystem. It holds the simulators of the main and the secondary ad
+// network, their configuration for this run, the queue on which they answer (real time, main
+// thread, once a frame after the scheduled calls) and the full-screen ad on screen. The simulators
+// obey the device's reachability: offline, initialisation never completes and loads fail.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/ads/ad_config.h"
+#include "platform/ads/ad_dispatcher.h"
+#include "platform/ads/ad_request.h"
+#include "platform/ads/full_screen_presenter.h"
+
+namespace platform {
+class World;
+}
+
+namespace platform::ads {
+
+class MainNetwork;
+class SecondaryNetwork;
+
+struct LoadAnswer {
+  enum class Kind { Filled, NoFill, Failed, Offline };
+  Kind kind;
+  std::string message;  // the configured error text for Failed
+};
+
+class AdNetworks {
+ public:
+  explicit AdNetworks(World& world);
+  ~AdNetworks();
+  AdNetworks(const AdNetworks&) = delete;
+  AdNetworks& operator=(const AdNetworks&) = delete;
+
+  AdConfig& config() { return config_; }
+  MainNetwork& main() { return *main_; }
+  SecondaryNetwork& secondary() { return *secondary_; }
+  AdDispatcher& dispatcher() { return dispatcher_; }
+  FullScreenPresenter& presenter() { return presenter_; }
+  const Time& time() const;
+  bool reachable() const;
+
+  void record(AdCall call) { calls_.push_back(std::move(call)); }
+  const std::vector<AdCall>& calls() const { return calls_; }
+  // Calls of this operation (on this unit, when given).
+  int countCalls(NetworkKind network, std::string_view operation, std::string_view unit = {}) const;
+
+  // Answers a load of unit after its latency, as its configuration and the reachability say.
+  void answerLoad(NetworkKind network, Object& target, const std::string& unit,
+                  std::function<void(const LoadAnswer&)> done);
+
+  // Delivers due answers, then moves the full-screen ad on (the world calls it once a frame).
+  void update();
+
+ private:
+  World& world_;
+  AdConfig config_;
+  AdDispatcher dispatcher_;
+  FullScreenPresenter presenter_;
+  std::vector<AdCall> calls_;
+  std::unique_ptr<MainNetwork> main_;
+  std::unique_ptr<SecondaryNetwork> secondary_;
+};
+
+}  // namespace platform::ads

@@ -1,0 +1,30 @@
+#pragma once
+// What every initialisation and ad request tells a network about its audience, and the record of
+// the operations the game asked of the networks (tests and replay runs read it).
+#include <string>
+
+#include "platform/ads/ad_config.h"
+
+namespace platform::ads {
+
+struct Audience {
+  bool childDirected = false;
+  bool underAgeOfConsent = false;
+  std::string maxAdContentRating;  // "G": general audiences
+  bool nonPersonalizedAds = false;
+  friend bool operator==(const Audience&, const Audience&) = default;
+};
+
+// A main-network ad request.
+struct AdRequest {
+  Audience audience;
+};
+
+struct AdCall {
+  NetworkKind network;
+  std::string operation;  // e.g. "initialize", "banner.create", "interstitial.load", "show"
+  std::string unit;       // empty for network-wide operations
+  Audience audience;      // for initialisations and loads
+};
+
+}  // namespace platform::ads
