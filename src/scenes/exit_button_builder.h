@@ -1,0 +1,10 @@
+#pragma once
+// A room's button to the room selection screen, in the top right corner of the screen. Rooms call
+//
+//   AddExitButton(world);
+namespace platform {
+class Button;
+class World;
+}  // namespace platform
+
+platform::Button& AddExitButton(platform::World& world);
