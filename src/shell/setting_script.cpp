@@ -30,7 +30,7 @@ void setActive(const platform::Ref<platform::GameObject>& o, bool active) {
   if (platform::GameObject* g = o.get()) g->setActive(active);
 }
 
-void setInteractable(const platform::Ref<platform::GameObject>& o) {
+void makeNonInteractable(const platform::Ref<platform::GameObject>& o) {
   platform::GameObject* g = o.get();
   if (!g) return;
   if (auto* button = g->getComponent<platform::Button>()) button->interactable = false;
@@ -169,7 +169,7 @@ void SettingScript::HomeButtonPressed() {
 void SettingScript::lockControls() {
   for (const auto* control :
        {&crossButton, &homeButton, &backBtn, &vibrateButton, &soundButton, &musicButton})
-    setInteractable(*control);
+    makeNonInteractable(*control);
 }
 
 void SettingScript::findAudios() {
