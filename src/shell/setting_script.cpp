@@ -1,5 +1,8 @@
 #include "shell/setting_script.h"
 
+#include <string>
+#include <utility>
+
 #include "ads/mob_ads_network.h"
 #include "core/enable_disable_items.h"
 #include "core/game_manager.h"
@@ -40,6 +43,14 @@ void makeNonInteractable(const platform::Ref<platform::GameObject>& o) {
 }  // namespace
 
 void SettingScript::Start() {
+  std::string missing;
+  for (const auto& [field, name] : {std::pair{&soundButton, "soundButton"},
+                                    {&musicButton, "musicButton"},
+                                    {&crossButton, "crossButton"},
+                                    {&homeButton, "homeButton"}})
+    if (!*field) missing += std::string(missing.empty() ? "" : ", ") + name;
+  if (!missing.empty())
+    platform::log::error("SettingScript on '" + gameObject().path() + "' has no " + missing);
   if (isSliderBased) {
     applySliderVolumes();
     setSliderValue(soundButton, GameManager::soundValue);
