@@ -1,5 +1,6 @@
 #include "scenes/room_builder.h"
 
+#include "core/enable_disable_items.h"
 #include "core/game_manager.h"
 #include "core/sound_manager.h"
 #include "platform/audio.h"
@@ -8,17 +9,26 @@
 #include "platform/collider2d.h"
 #include "platform/log.h"
 #include "platform/sprite_renderer.h"
+#include "platform/ui/button.h"
 #include "platform/world.h"
 #include "world/interactable.h"
 #include "world/item_mover.h"
+#include "world/locker_object.h"
 #include "world/main_script.h"
 #include "world/placing_object_data.h"
 #include "world/sort_order_manager.h"
 #include "world/sort_order_script.h"
+#include "world/tap_activity.h"
 
 namespace rooms {
 
 namespace {
+bool isTapActivity(platform::GameObject& o) {
+  for (const TapActivityRow& row : tap_activities::startOrder())
+    if (row.find(o)) return true;
+  return false;
+}
+
 std::vector<platform::AudioClipRef> clips(platform::World& world, const std::vector<const char*>& names) {
   std::vector<platform::AudioClipRef> out;
   for (const char* name : names) out.push_back(world.audio().clip(name));
@@ -139,7 +149,7 @@ void RoomBuilder::buildItem(const ItemDef& def) {
   o.addComponent<platform::BoxCollider2D>().setSize(def.size);
   o.addComponent<SortOrderScript>();
   auto& item = o.addComponent<Interactable>();
-  item.isOnGround = !def.in;
+  item.isOnGround = !def.in && def.isOnGround;
   item.tappingSound = world_.audio().clip(def.tappingSound);
   item.arrayOfObjectPlacedSounds = clips(world_, def.sounds);
   for (const char* name : def.areas)
@@ -152,6 +162,23 @@ void RoomBuilder::buildItem(const ItemDef& def) {
 void RoomBuilder::finish() {
   auto* sorter = managers_->getComponent<SortOrderManager>();
   sorter->arrayOfInteractableObjects = items_;
+
+  auto& suspension = managers_->addComponent<EnableDisableItems>();
+  world_.forEachObject(
+      [&](platform::GameObject& o) {
+        const platform::Ref<platform::GameObject> ref(&o);
+        if (o.getComponent<LockerObject>()) {
+          suspension.lockers.push_back(ref);
+        } else if (isTapActivity(o)) {
+          suspension.tapObject.push_back(ref);
+        } else if (o.getComponent<Interactable>()) {
+          const bool character =
+              Interactable::isCharacterObject ? Interactable::isCharacterObject(o) : o.tag == "Character";
+          (character ? suspension.characterObject : suspension.dragObject).push_back(ref);
+        }
+        if (o.getComponent<platform::Button>()) suspension.buttons.push_back(ref);
+      },
+      true);
 }
 
 platform::GameObject* RoomBuilder::named(const std::string& name) const {

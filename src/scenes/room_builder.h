@@ -53,8 +53,8 @@ struct AreaDef {
 };
 
 // Something a child can carry. It starts on point `point` of area `in`, inside the area `in` at
-// `at` (relative to the area) when that area has no points, or, without `in`, standing on the
-// ground at world position `at`.
+// `at` (relative to the area) when that area has no points, or, without `in`, at world position
+// `at`, standing on the ground unless `isOnGround` is false (a thing a dispenser hands out).
 struct ItemDef {
   const char* name = "";
   const char* sprite = "";
@@ -66,6 +66,7 @@ struct ItemDef {
   const char* tag = "Untagged";
   std::vector<const char*> sounds{"place"};  // its own placing sounds, for areas that have none
   const char* tappingSound = "pick";
+  bool isOnGround = true;
 };
 
 // The main camera and the scene-wide components.
@@ -97,7 +98,9 @@ class RoomBuilder {
   void areas(const std::vector<AreaDef>& defs);
   void items(const std::vector<ItemDef>& defs);
 
-  // Lists every item built so far with the scene's SortOrderManager.
+  // Lists every item built so far with the scene's SortOrderManager, and every interactive thing of
+  // the scene (tap activities, cupboards, draggable things, characters, UI buttons) with the
+  // room's EnableDisableItems, which freezes them while a pop-up is open.
   void finish();
 
   // An object built from the data, by name; logged and null when there is none.

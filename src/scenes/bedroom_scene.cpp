@@ -1,0 +1,188 @@
+// "3-Bedroom": a bedroom a little wider than one and a half screens, panned sideways with a finger.
+// The bed changes its blanket at each tap, the night lamp lights up and plays a lullaby, the chest
+// of drawers opens to show the socks inside, and the toy box hands a toy straight into the finger.
+// Pillows, books, the clock, slippers and toys can go on the bed, on the chest, into the open
+// drawer or onto the floor.
+//
+// Layout (world units): the room spans x -14..14 and y -5..5; the floor's top edge is at y -1.8
+// and things dropped above the room settle at the floor's y (-3.4). The far left (x -14..-9.5) is
+// kept free for a wardrobe.
+#include "platform/scene_registry.h"
+#include "platform/world.h"
+#include "scenes/furniture_builder.h"
+#include "scenes/room_builder.h"
+#include "world/camera_controller.h"
+
+namespace {
+
+using rooms::AreaDef;
+using rooms::ItemDef;
+using rooms::SpriteDef;
+
+const rooms::RoomDef kRoom{
+    .name = "3-Bedroom",
+    .background = {.name = "Background", .sprite = "bedroom/background", .size = {28, 10}, .order = -50},
+    .floorPosition = {0, -3.4f, 0},
+    .floorSize = {28, 3.2f},
+    .BottomYLimit = -3.4f,
+    .minScaling = 0.9f,
+    .maxScaling = 1,
+};
+
+const std::vector<SpriteDef> kFurniture{
+    {.name = "NightStand",
+     .sprite = "bedroom/night_stand",
+     .position = {0, -2.1f, 0},
+     .size = {2.4f, 2.4f},
+     .order = 2},
+};
+
+const std::vector<rooms::StateChangerDef> kChangers{
+    {.name = "Bed",
+     .sprites = {"bedroom/bed_blue", "bedroom/bed_pink", "bedroom/bed_yellow"},
+     .position = {-5.2f, -2.2f, 0},
+     .size = {7, 3.2f},
+     .order = 2,
+     .tappingSound = "whoosh"},
+};
+
+const std::vector<rooms::SwitchDef> kSwitches{
+    {.name = "NightLamp",
+     .sprite = "bedroom/lamp",
+     .position = {0, 0.15f, 0},
+     .size = {1.6f, 2},
+     .order = 3,
+     .tappingSound = "click",
+     .loopingSound = "lullaby",
+     .turnOffBGMusic = true,
+     .light = SpriteDef{.name = "LampGlow",
+                        .sprite = "bedroom/lamp_glow",
+                        .position = {0, 0.7f, 0},
+                        .size = {4.5f, 4.5f},
+                        .order = 1}},
+};
+
+const std::vector<rooms::CupboardDef> kCupboards{
+    {.name = "Drawer",
+     .closedSprite = "bedroom/drawer",
+     .openSprite = "bedroom/drawer_open",
+     .position = {4.6f, -2, 0},
+     .size = {3.75f, 3},
+     .order = 3,
+     .areas = {"DrawerInside"},
+     .openingSound = "whoosh",
+     .closingSound = "click"},
+};
+
+const std::vector<rooms::GeneratorDef> kGenerators{
+    {.name = "ToyBox",
+     .sprite = "bedroom/toy_box",
+     .position = {9.6f, -3.1f, 0},
+     .size = {3.5f, 2.57f},
+     .order = 2,
+     .items = {"ToyDuck", "ToyRocket", "ToyBlock"},
+     .intoTheFinger = true,
+     .tappingSound = "pop"},
+};
+
+const std::vector<AreaDef> kAreas{
+    {.name = "BedTop",
+     .furniture = "Bed",
+     .position = {-5.2f, -1.45f, 0},
+     .size = {6.4f, 1.4f},
+     .points = {{-2.4f, 0}, {-0.8f, 0}, {0.8f, 0}, {2.4f, 0}},
+     .sounds = {"place_soft"}},
+    {.name = "ChestTop",
+     .furniture = "Drawer",
+     .position = {4.6f, 0.25f, 0},
+     .size = {3.6f, 1.5f},
+     .points = {{-1.1f, -0.2f}, {0, -0.2f}, {1.1f, -0.2f}},
+     .sounds = {"place"}},
+    {.name = "DrawerInside",
+     .furniture = "Drawer",
+     .position = {4.6f, -2.25f, 0},
+     .size = {3.4f, 1.2f},
+     .points = {{-1, 0}, {0, 0}, {1, 0}},
+     .sounds = {"place_soft"}},
+};
+
+const std::vector<const char*> kPlaces{"BedTop", "ChestTop", "DrawerInside"};
+// Hidden in the toy box until it hands them out.
+constexpr platform::Vec3 kInTheToyBox{9.6f, -2.6f, 0};
+
+const std::vector<ItemDef> kItems{
+    {.name = "Pillow",
+     .sprite = "bedroom/pillow",
+     .size = {1.5f, 1.2f},
+     .areas = kPlaces,
+     .in = "BedTop",
+     .point = 0,
+     .sounds = {"place_soft"}},
+    {.name = "Book", .sprite = "bedroom/book", .size = {1, 1}, .areas = kPlaces, .in = "BedTop", .point = 2},
+    {.name = "AlarmClock",
+     .sprite = "bedroom/alarm_clock",
+     .size = {1, 1},
+     .areas = kPlaces,
+     .in = "ChestTop",
+     .point = 0,
+     .sounds = {"bell"}},
+    {.name = "Sock",
+     .sprite = "bedroom/sock",
+     .size = {0.9f, 0.9f},
+     .areas = kPlaces,
+     .in = "DrawerInside",
+     .point = 0,
+     .sounds = {"place_soft"}},
+    {.name = "SockBlue",
+     .sprite = "bedroom/sock_blue",
+     .size = {0.9f, 0.9f},
+     .areas = kPlaces,
+     .in = "DrawerInside",
+     .point = 2,
+     .sounds = {"place_soft"}},
+    {.name = "Slippers",
+     .sprite = "bedroom/slippers",
+     .size = {1.5f, 1.2f},
+     .areas = kPlaces,
+     .at = {1.6f, -4.1f, 0},
+     .sounds = {"place_soft"}},
+    {.name = "ToyDuck",
+     .sprite = "bedroom/duck",
+     .size = {1.1f, 1.1f},
+     .areas = kPlaces,
+     .at = kInTheToyBox,
+     .sounds = {"balloon_squeak"},
+     .isOnGround = false},
+    {.name = "ToyRocket",
+     .sprite = "bedroom/rocket",
+     .size = {1.1f, 1.1f},
+     .areas = kPlaces,
+     .at = kInTheToyBox,
+     .sounds = {"whoosh"},
+     .isOnGround = false},
+    {.name = "ToyBlock",
+     .sprite = "bedroom/block",
+     .size = {0.9f, 0.9f},
+     .areas = kPlaces,
+     .at = kInTheToyBox,
+     .isOnGround = false},
+};
+
+void build(platform::World& world) {
+  rooms::RoomBuilder room(world, kRoom);
+  room.sprites(kFurniture);
+  rooms::FurnitureBuilder furniture(room);
+  furniture.stateChangers(kChangers);
+  furniture.switches(kSwitches);
+  furniture.cupboards(kCupboards);
+  furniture.generators(kGenerators);
+  room.areas(kAreas);
+  room.items(kItems);
+  furniture.finish();
+  room.finish();
+  room.camera().addComponent<CameraController>();
+}
+
+platform::SceneRegistration registration("3-Bedroom", build);
+
+}  // namespace

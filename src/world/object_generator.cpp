@@ -1,0 +1,134 @@
+#include "world/object_generator.h"
+
+#include "core/sound_manager.h"
+#include "platform/camera.h"
+#include "platform/collider2d.h"
+#include "platform/input.h"
+#include "platform/log.h"
+#include "platform/tween.h"
+#include "platform/world.h"
+#include "world/camera_controller.h"
+#include "world/interactable.h"
+#include "world/item_mover.h"
+
+namespace {
+TapActivityRegistration<ObjectGenerator> row("ObjectGenerator", 12, 6, true);
+
+constexpr double kDebounce = 0.5;
+
+void setDraggable(platform::GameObject& o, bool draggable) {
+  if (auto* item = o.getComponent<Interactable>()) item->isAllowToDrag = draggable;
+}
+
+void setColliderEnabled(platform::GameObject& o, bool enabled) {
+  if (auto* collider = o.getComponent<platform::Collider2D>()) collider->setEnabled(enabled);
+}
+
+bool isFoodMenu(const platform::Transform* t) {
+  return t && t->gameObject().name == "AllFoods";
+}
+}  // namespace
+
+void ObjectGenerator::Start() {
+  for (const auto& ref : arrayOfObjectsHolding) {
+    platform::GameObject* o = ref.get();
+    if (!o) continue;
+    if (!o->getComponent<Interactable>())
+      platform::log::info("ObjectGenerator on '" + gameObject().name + "': '" + o->name +
+                          "' has no Interactable");
+    setDraggable(*o, false);
+    if (isObjectToHideAutoAtStart) o->setActive(false);
+  }
+}
+
+void ObjectGenerator::StartActivity() {
+  if (!enabled()) return;
+  CameraController::stop = true;
+  if (ItemMover::selectedItem) return;
+  if (tappingSound) {
+    if (auto* effect = PS.get()) effect->play();
+    if (auto* sounds = SoundManager::instance.get()) sounds->PlayEffect(tappingSound);
+  }
+  if (currentIndexToActive >= static_cast<int>(arrayOfObjectsHolding.size()) || currentIndexToActive < 0) {
+    if (!isGenerateInfinite) {
+      issueOwnChild();
+      return;
+    }
+    currentIndexToActive = 0;
+  }
+  platform::GameObject* object =
+      arrayOfObjectsHolding.empty() ? nullptr : arrayOfObjectsHolding[currentIndexToActive].get();
+  ++currentIndexToActive;
+  // Off before the object is put under the finger, so that the pick that follows can only find
+  // the object, never this generator again.
+  setOwnColliderEnabled(false);
+  if (object) {
+    issue(*object);
+  } else {
+    platform::log::info("ObjectGenerator on '" + gameObject().name + "' has no object to hand out");
+  }
+  platform::Transform* parent = transform().parent();
+  if (isFoodMenu(parent)) closeFoodMenu(*parent);
+  invoke("ResetObject", kDebounce, [this] { ResetObject(); });
+}
+
+void ObjectGenerator::issueOwnChild() {
+  if (transform().childCount() < 2) return;
+  platform::GameObject& child = transform().children()[1]->gameObject();
+  child.setActive(true);
+  child.transform().setPosition(issuePoint());
+  setDraggable(child, true);
+  child.transform().setParent(nullptr);
+}
+
+void ObjectGenerator::issue(platform::GameObject& object) {
+  platform::Transform& t = object.transform();
+  t.setParent(nullptr);
+  object.setActive(true);
+  // A re-issued object may still be flying to a point it was put on; it must stay where it is given.
+  world().tweens().pauseAll(t);
+  if (gameObject().name != "CoffeeMachineButton") setDraggable(object, true);
+  if (!isObjectPickWhenClick) {
+    t.setPosition(issuePoint());
+    return;
+  }
+  const platform::Vec3 pointer = world().input().mousePosition();
+  if (auto* camera = platform::Camera::main(world())) {
+    const platform::Vec3 at = camera->screenToWorldPoint({pointer.x, pointer.y, 0});
+    t.setPosition({at.x, at.y, 0});
+  }
+  if (auto* mover = ItemMover::instance.get()) mover->OnTouchBegin(pointer);
+}
+
+// The menu's food generators go off; its close piece (the grandparent's child 4) comes on, and the
+// first piece of its child 2 is shown and put back where it started.
+void ObjectGenerator::closeFoodMenu(platform::Transform& menu) {
+  for (platform::Transform* generator : menu.children()) setColliderEnabled(generator->gameObject(), false);
+  platform::Transform* holder = menu.parent();
+  if (!holder || holder->childCount() < 5 || holder->children()[2]->childCount() < 1) {
+    platform::log::info("ObjectGenerator on '" + gameObject().name +
+                        "': the AllFoods menu's holder lacks its pieces (child 2 with a child, child 4)");
+    return;
+  }
+  setColliderEnabled(holder->children()[4]->gameObject(), true);
+  platform::GameObject& shown = holder->children()[2]->children()[0]->gameObject();
+  shown.setActive(true);
+  if (auto* item = shown.getComponent<Interactable>()) item->ResetMe();
+}
+
+platform::Vec3 ObjectGenerator::issuePoint() const {
+  if (auto* point = instantiationPoint.get()) return point->position();
+  return transform().position();
+}
+
+void ObjectGenerator::setOwnColliderEnabled(bool enabled) {
+  setColliderEnabled(gameObject(), enabled);
+}
+
+void ObjectGenerator::ResetObject() {
+  if (!isFoodMenu(transform().parent())) setOwnColliderEnabled(true);
+}
+
+void ObjectGenerator::StopActivity() {
+  if (world().settings().getInt("CharacterMode") == 0) CameraController::stop = false;
+}

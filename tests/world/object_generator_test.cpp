@@ -1,0 +1,166 @@
+#include "world/object_generator.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/collider2d.h"
+#include "support/room_fixture.h"
+#include "world/camera_controller.h"
+#include "world/furniture_sounds.h"
+
+using namespace platform;
+using namespace testing_support;
+
+namespace {
+
+// A bowl at the origin (sorting order 3) holding three fruits hidden far to the right, handing
+// them out at a point above it.
+class Generator : public ::testing::Test {
+ protected:
+  Generator() {
+    auto batch = room.batch();
+    bowl = &room.pickable("Bowl", {0, 0}, 3).addComponent<ObjectGenerator>();
+    point = tw->createObject("Out");
+    point->transform().setPosition({0, 2, 0});
+    bowl->instantiationPoint = point->transform();
+    bowl->isObjectToHideAutoAtStart = true;
+    bowl->tappingSound = silentClip(tw.world(), "pop");
+    bowl->PS = &tw->createObject("Sparkle", &bowl->transform()).addComponent<ParticleSystem>();
+    for (const char* name : {"Fruit0", "Fruit1", "Fruit2"})
+      bowl->arrayOfObjectsHolding.push_back(room.item(name, {20, 0}, 1).gameObject());
+  }
+
+  // Taps the bowl and waits out its pause; the name of what came out at the point ("" for none).
+  std::string tapBowl() {
+    room.tap({0, 0});
+    tw.seconds(0.6);
+    for (Interactable* item : tw->findObjectsOfType<Interactable>())
+      if (glm::length(item->transform().position() - Vec3{0, 2, 0}) < 1e-4f &&
+          item->transform().parent() == nullptr) {
+        item->transform().setPosition({-20, 0, 0});  // out of the way of the next one
+        return item->gameObject().name;
+      }
+    return "";
+  }
+
+  TestWorld tw;
+  RoomFixture room{tw};
+  ObjectGenerator* bowl;
+  Ref<GameObject> point;
+};
+
+}  // namespace
+
+TEST_F(Generator, HandsOutItsObjectsInOrderAndStartsAgainAfterTheLast) {
+  tw.frames(1);
+  for (const auto& fruit : bowl->arrayOfObjectsHolding) {
+    EXPECT_FALSE(fruit->activeSelf());
+    EXPECT_FALSE(fruit->getComponent<Interactable>()->isAllowToDrag);
+  }
+  std::vector<std::string> issued;
+  for (int tap = 0; tap < 4; ++tap) issued.push_back(tapBowl());
+  EXPECT_EQ(issued, (std::vector<std::string>{"Fruit0", "Fruit1", "Fruit2", "Fruit0"}));
+  for (const auto& fruit : bowl->arrayOfObjectsHolding) {
+    EXPECT_TRUE(fruit->activeSelf());
+    EXPECT_TRUE(fruit->getComponent<Interactable>()->isAllowToDrag);
+  }
+  EXPECT_EQ(soundsStarted(tw.world()).size(), 4u);
+}
+
+TEST_F(Generator, AFiniteOneThenHandsOutItsOwnChildrenFromTheSecondOn) {
+  bowl->isGenerateInfinite = false;
+  // Child 0 is the sparkle; then two spare fruits kept inside the bowl.
+  for (const char* name : {"Spare1", "Spare2"}) {
+    auto batch = room.batch();
+    room.item(name, {0, 0}, 1, &bowl->transform()).gameObject().setActive(false);
+  }
+  tw.frames(1);
+  std::vector<std::string> issued;
+  for (int tap = 0; tap < 6; ++tap) issued.push_back(tapBowl());
+  EXPECT_EQ(issued, (std::vector<std::string>{"Fruit0", "Fruit1", "Fruit2", "Spare1", "Spare2", ""}));
+  EXPECT_EQ(bowl->transform().childCount(), 1);
+  EXPECT_EQ(soundsStarted(tw.world()).size(), 6u) << "the last tap only plays the sound";
+}
+
+TEST_F(Generator, ASecondTapWithinHalfASecondDoesNothing) {
+  tw.frames(1);
+  room.tap({0, 0});
+  tw.seconds(0.3);
+  room.tap({0, 0});
+  EXPECT_EQ(bowl->currentIndexToActive, 1);
+  EXPECT_EQ(soundsStarted(tw.world()).size(), 1u);
+  tw.seconds(0.25);
+  EXPECT_TRUE(bowl->gameObject().getComponent<Collider2D>()->enabled());
+  room.tap({0, 0});
+  EXPECT_EQ(bowl->currentIndexToActive, 2);
+}
+
+TEST_F(Generator, ReleasingKeepsTheCameraHeldOnlyInCharacterMode) {
+  for (const int mode : {0, 1}) {
+    tw->settings().setInt("CharacterMode", mode);
+    tw.seconds(0.6);
+    room.touchDown({0, 0});
+    EXPECT_TRUE(CameraController::stop);
+    room.release();
+    tw.seconds(0.1);
+    EXPECT_EQ(CameraController::stop, mode == 1) << "CharacterMode " << mode;
+  }
+}
+
+// Even drawn below the bowl, the fruit is what the finger picks: the bowl's collider is off by then.
+TEST_F(Generator, StraightIntoTheFingerTheSameTouchDragsTheObject) {
+  bowl->isObjectPickWhenClick = true;
+  tw.frames(1);
+  room.touchDown({0, 0});
+  GameObject& fruit = *bowl->arrayOfObjectsHolding[0];
+  EXPECT_EQ(ItemMover::selectedItem.get(), &fruit);
+  EXPECT_EQ(room.mover.tappedItem.get(), &bowl->gameObject());
+  room.moveTo({2, -1});
+  EXPECT_NEAR(fruit.transform().position().x, 2, 1e-4f);
+  room.release();
+  tw.seconds(0.6);
+  EXPECT_EQ(ItemMover::selectedItem.get(), nullptr);
+  EXPECT_EQ(bowl->currentIndexToActive, 1);
+}
+
+TEST_F(Generator, FromACoffeeMachineTheCupStaysWhereItIsPut) {
+  bowl->gameObject().name = "CoffeeMachineButton";
+  tw.frames(1);
+  EXPECT_EQ(tapBowl(), "Fruit0");
+  EXPECT_FALSE(bowl->arrayOfObjectsHolding[0]->getComponent<Interactable>()->isAllowToDrag);
+}
+
+// A menu: Holder / [AllFoods / [Soup, Cake], Title, Plates / [Plate], Note, Close].
+TEST(GeneratorMenu, TakingAFoodSwitchesTheMenuOffAndBringsUpItsOtherPieces) {
+  TestWorld tw;
+  RoomFixture room(tw);
+  std::vector<ObjectGenerator*> foods;
+  Interactable* plate;
+  GameObject* close;
+  {
+    auto batch = room.batch();
+    GameObject& holder = tw->createObject("Holder");
+    GameObject& menu = tw->createObject("AllFoods", &holder.transform());
+    for (auto [name, x] : {std::pair{"Soup", -1.0f}, std::pair{"Cake", 1.0f}}) {
+      auto& g = room.pickable(name, {x, 0}, 2, &menu.transform()).addComponent<ObjectGenerator>();
+      g.arrayOfObjectsHolding = {room.item(std::string(name) + "Bowl", {20, 0}).gameObject()};
+      foods.push_back(&g);
+    }
+    tw->createObject("Title", &holder.transform());
+    GameObject& plates = tw->createObject("Plates", &holder.transform());
+    plates.transform().setPosition({5, 3, 0});
+    plate = &room.item("Plate", {5, 3}, 0, &plates.transform());
+    tw->createObject("Note", &holder.transform());
+    close = &room.pickable("Close", {3, 3}, 0, &holder.transform());
+    close->getComponent<Collider2D>()->setEnabled(false);
+  }
+  tw.frames(1);
+  plate->gameObject().setActive(false);
+  plate->transform().setPosition({8, 8, 0});
+  room.tap({-1, 0});
+  tw.seconds(1);
+  for (ObjectGenerator* g : foods) EXPECT_FALSE(g->gameObject().getComponent<Collider2D>()->enabled());
+  EXPECT_TRUE(close->getComponent<Collider2D>()->enabled());
+  EXPECT_TRUE(plate->gameObject().activeSelf());
+  EXPECT_EQ(plate->transform().position(), (Vec3{5, 3, 0})) << "put back where it started";
+  EXPECT_EQ(foods[0]->arrayOfObjectsHolding[0]->transform().position(), (Vec3{-1, 0, 0}));
+}
