@@ -9,6 +9,7 @@
 #include "platform/global_reset.h"
 #include "platform/log.h"
 #include "platform/world.h"
+#include "shell/parental_gate.h"
 
 namespace {
 platform::globals::ResetRegistration reset(&MobAdsNetwork::ResetStatics);
@@ -246,5 +247,8 @@ void MobAdsNetwork::ShowInterstitial() {
 // --- store ------------------------------------------------------------------------------------
 
 void MobAdsNetwork::RateUs() {
-  world().app().openUrl(StoreDetailsLink(PackageName));
+  // Leaving the app for the store is for grown-ups.
+  ParentalGate::Guard(world(), [self = platform::Ref<MobAdsNetwork>(this)] {
+    if (self) self->world().app().openUrl(StoreDetailsLink(self->PackageName));
+  });
 }

@@ -91,7 +91,7 @@ class MobAdsNetwork : public platform::Behaviour {
   void LoadInterstitial();
   void ShowInterstitial();
 
-  // Opens the store app's page of this game.
+  // Opens the store app's page of this game once a grown-up has passed the parental gate.
   void RateUs();
 
   void HandleOnAdLoaded();

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/ad_operations.h"
 #include "app/numbers.h"
 #include "app/scene_check.h"
 
@@ -97,6 +98,7 @@ class LineParser {
       if (!seed) throw Error{"'random': " + inQuotes(args[1]) + " is not a whole number seed"};
       return RandomTouches{static_cast<int>(*n), *seed};
     }
+    if (c == "ads") return ads();
     throw Error{"unknown command " + inQuotes(c)};
   }
 
@@ -180,6 +182,51 @@ class LineParser {
     const int frames = moveFrames(used, 0, form);
     if (!fingerDown_) throw Error{"'move' needs the finger down first (use 'down')"};
     return Move{std::move(to), frames};
+  }
+
+  Command ads() {
+    const std::string form =
+        "main|secondary [unit ID] KEY VALUE, objects, call NAME, close, random N [SEED] or settle";
+    if (tokens_.size() < 2) throw usage(form);
+    const std::string& what = tokens_[1];
+    if (what == "objects" || what == "close" || what == "settle") {
+      if (tokens_.size() != 2) throw Error{"'ads " + what + "' takes no arguments"};
+      if (what == "objects") return AdObjects{};
+      if (what == "close") return AdClose{};
+      return AdSettle{};
+    }
+    if (what == "call") {
+      if (tokens_.size() != 3) throw usage("call NAME");
+      if (!findAdOperation(tokens_[2]))
+        throw Error{"'ads call': unknown ad operation " + inQuotes(tokens_[2])};
+      return AdCall{tokens_[2]};
+    }
+    if (what == "random") {
+      if (tokens_.size() < 3 || tokens_.size() > 4) throw usage("random N [SEED]");
+      std::optional<std::uint64_t> n = parseWholeNumber(tokens_[2]);
+      if (!n || *n < 1 || *n > 1000000)
+        throw Error{"'ads random': " + inQuotes(tokens_[2]) + " is not a number of rounds from 1 to 1000000"};
+      std::optional<std::uint64_t> seed =
+          tokens_.size() == 4 ? parseWholeNumber(tokens_[3]) : std::optional<std::uint64_t>(1);
+      if (!seed) throw Error{"'ads random': " + inQuotes(tokens_[3]) + " is not a whole number seed"};
+      return AdRandom{static_cast<int>(*n), *seed};
+    }
+    std::optional<platform::ads::NetworkKind> network = platform::ads::networkNamed(what);
+    if (!network) throw usage(form);
+    size_t at = 2;
+    std::optional<std::string> unit;
+    if (at < tokens_.size() && tokens_[at] == "unit") {
+      if (at + 1 >= tokens_.size()) throw usage(what + " unit ID KEY VALUE");
+      unit = tokens_[at + 1];
+      at += 2;
+    }
+    if (at >= tokens_.size()) throw usage(what + " [unit ID] KEY VALUE");
+    const std::string key = tokens_[at];
+    std::string value;
+    for (size_t i = at + 1; i < tokens_.size(); ++i) value += (i > at + 1 ? " " : "") + tokens_[i];
+    platform::ads::AdConfig check;
+    if (auto error = check.set(*network, unit, key, value)) throw Error{"'ads': " + *error};
+    return AdSetting{*network, unit, key, value};
   }
 
   Command drag() {

@@ -9,6 +9,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/ads/ad_config.h"
 #include "platform/math.h"
 
 namespace app::script {
@@ -78,8 +79,40 @@ struct RandomTouches {
   std::uint64_t seed;
   friend bool operator==(const RandomTouches&, const RandomTouches&) = default;
 };
+// The ad commands (docs/ads.md). `ads main|secondary [unit ID] KEY VALUE`: a behaviour setting of a
+// simulated network, checked when the script is read.
+struct AdSetting {
+  platform::ads::NetworkKind network;
+  std::optional<std::string> unit;
+  std::string key, value;
+  friend bool operator==(const AdSetting&, const AdSetting&) = default;
+};
+// `ads objects`: the shipped ad objects are made in the current scene.
+struct AdObjects {
+  friend bool operator==(const AdObjects&, const AdObjects&) = default;
+};
+// `ads call NAME`: one of the ad managers' operations (app/ad_operations.h).
+struct AdCall {
+  std::string operation;
+  friend bool operator==(const AdCall&, const AdCall&) = default;
+};
+// `ads close`: the player presses the full-screen ad's close button.
+struct AdClose {
+  friend bool operator==(const AdClose&, const AdClose&) = default;
+};
+// `ads random N [SEED]`: the random ad workload of app/ad_workload.h.
+struct AdRandom {
+  int count;
+  std::uint64_t seed;
+  friend bool operator==(const AdRandom&, const AdRandom&) = default;
+};
+// `ads settle`: every ad answered and closed; an error line says what is not.
+struct AdSettle {
+  friend bool operator==(const AdSettle&, const AdSettle&) = default;
+};
+
 using Command = std::variant<Wait, LoadScene, Down, Move, Up, Tap, Drag, KeyBack, Network, Dump, Screenshot,
-                             RandomTouches>;
+                             RandomTouches, AdSetting, AdObjects, AdCall, AdClose, AdRandom, AdSettle>;
 
 struct Step {
   int line;

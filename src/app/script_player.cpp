@@ -1,8 +1,12 @@
 #include "app/script_player.h"
 
+#include "ads/ads_setup.h"
+#include "app/ad_operations.h"
+#include "app/ad_workload.h"
 #include "app/numbers.h"
 #include "app/object_dump.h"
 #include "app/screen_point.h"
+#include "platform/ads/ad_networks.h"
 #include "platform/app_services.h"
 #include "platform/gfx/screenshot.h"
 #include "platform/input.h"
@@ -85,6 +89,35 @@ struct ScriptPlayer::Run {
       for (int m = 0; m < moves; ++m) p.moveTo(anywhere(), random.range(1, 12));
       p.up();
       p.frames(random.range(1, 5));
+    }
+  }
+  void operator()(const script::AdSetting& c) const {
+    p.world_.ads().config().set(c.network, c.unit, c.key, c.value);
+  }
+  void operator()(const script::AdObjects&) const {
+    CreateAdObjects(p.world_);
+    p.frames(1);
+  }
+  void operator()(const script::AdCall& c) const {
+    if (!findAdOperation(c.operation)->call()) {
+      platform::log::error("ads call " + c.operation + ": that ad manager is not in the scene");
+      p.unresolved_ = true;
+    }
+    p.frames(1);
+  }
+  void operator()(const script::AdClose&) const {
+    p.world_.ads().presenter().closePressed();
+    p.frames(1);
+  }
+  void operator()(const script::AdRandom& c) const {
+    AdWorkload(p.world_, c.seed).run(c.count, [this](int n) { p.frames(n); });
+  }
+  void operator()(const script::AdSettle&) const {
+    if (auto problem = AdWorkload::settle(p.world_, [this](int n) { p.frames(n); })) {
+      platform::log::error("ads settle: " + *problem);
+      p.failed_ = true;
+    } else {
+      p.out_("ads: settled");
     }
   }
   void operator()(const script::Screenshot& c) const {

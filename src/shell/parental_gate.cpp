@@ -8,12 +8,9 @@
 #include "platform/global_reset.h"
 #include "platform/log.h"
 #include "platform/settings_store.h"
-#include "platform/ui/button.h"
-#include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
-#include "platform/ui/rect_transform.h"
-#include "platform/ui/text.h"
 #include "platform/world.h"
+#include "shell/ui_parts.h"
 
 namespace {
 
@@ -25,36 +22,10 @@ constexpr int kSortingOrder = 10000;
 constexpr std::array<const char*, 10> kWords = {"zero", "one", "two",   "three", "four",
                                                 "five", "six", "seven", "eight", "nine"};
 
-constexpr platform::Color kDim{0.169f, 0.169f, 0.227f, 0.75f};  // outline colour, mostly opaque
-constexpr platform::Color kOutline{0.169f, 0.169f, 0.227f, 1};
-constexpr platform::Color kWaiting{0.655f, 0.663f, 0.745f, 1};  // stone grey
-constexpr platform::Color kDone{0.247f, 0.682f, 0.353f, 1};     // leaf green
-
-platform::GameObject& element(platform::World& world, const std::string& name, platform::Transform& parent,
-                              platform::Vec2 position, platform::Vec2 size) {
-  platform::GameObject& o = world.createObject(name, &parent);
-  auto& rect = o.addComponent<platform::RectTransform>();
-  rect.anchoredPosition = position;
-  rect.sizeDelta = size;
-  return o;
-}
-
-platform::Image& image(platform::GameObject& o, const char* sprite) {
-  auto& img = o.addComponent<platform::Image>();
-  img.sprite = platform::Sprite{.name = sprite};
-  return img;
-}
-
-platform::Text& label(platform::GameObject& o, std::string text, int size, platform::Color colour) {
-  auto& t = o.addComponent<platform::Text>();
-  t.text = std::move(text);
-  t.fontSize = size;
-  t.bold = true;
-  t.color = colour;
-  t.alignment = platform::TextAnchor::MiddleCenter;
-  t.raycastTarget = false;
-  return t;
-}
+using ui_parts::palette::kDim;
+using ui_parts::palette::kOutline;
+constexpr platform::Color kWaiting = ui_parts::palette::kStoneGrey;
+constexpr platform::Color kDone = ui_parts::palette::kLeafGreen;
 
 std::vector<int> randomDigits(platform::World& world) {
   std::vector<int> digits;
@@ -81,29 +52,26 @@ void ParentalGate::Guard(platform::World& world, std::function<void()> onPassed)
   if (ParentalGate* open = instance.get()) open->dismiss();
 
   platform::World::ActivationBatch batch(world);
-  platform::GameObject& root = world.createObject("ParentalGate");
-  root.addComponent<platform::Canvas>().sortingOrder = kSortingOrder;
+  platform::GameObject& root = ui_parts::canvas(world, "ParentalGate", kSortingOrder);
   auto& gate = root.addComponent<ParentalGate>();
   gate.sequence_ = randomDigits(world);
   gate.onPassed_ = std::move(onPassed);
   instance = gate;
   platform::Ref<ParentalGate> ref = gate;
 
-  platform::GameObject& dimmer = world.createObject("GateDimmer", &root.transform());
-  auto& full = dimmer.addComponent<platform::RectTransform>();
-  full.anchorMin = {0, 0};
-  full.anchorMax = {1, 1};
-  full.sizeDelta = {0, 0};
-  dimmer.addComponent<platform::Image>().color = kDim;
-
-  platform::Transform& panel = element(world, "GatePanel", root.transform(), {0, 0}, {1100, 960}).transform();
-  image(panel.gameObject(), "settings/gate_panel");
-  label(element(world, "GateTitle", panel, {0, 385}, {900, 100}), "Ask a grown-up", 72, kOutline);
-  label(element(world, "GatePrompt", panel, {0, 290}, {1000, 80}), prompt(gate.sequence_), 46, kOutline);
+  ui_parts::fullScreen(world, "GateDimmer", root.transform()).addComponent<platform::Image>().color = kDim;
+  platform::GameObject& panel = ui_parts::element(world, "GatePanel", root.transform(), {0, 0}, {1100, 960});
+  ui_parts::image(panel, "settings/gate_panel");
+  platform::Transform& p = panel.transform();
+  ui_parts::label(ui_parts::element(world, "GateTitle", p, {0, 385}, {900, 100}), "Ask a grown-up", 72,
+                  kOutline);
+  ui_parts::label(ui_parts::element(world, "GatePrompt", p, {0, 290}, {1000, 80}), prompt(gate.sequence_), 46,
+                  kOutline);
 
   for (int i = 0; i < kDigits; ++i) {
-    auto& dot = image(element(world, "GateDot" + std::to_string(i), panel, {(i - 1) * 80.0f, 205}, {50, 50}),
-                      "settings/gate_dot");
+    auto& dot = ui_parts::image(
+        ui_parts::element(world, "GateDot" + std::to_string(i), p, {(i - 1) * 80.0f, 205}, {50, 50}),
+        "settings/gate_dot");
     dot.color = kWaiting;
     dot.raycastTarget = false;
     gate.dots_.push_back(dot);
@@ -111,19 +79,19 @@ void ParentalGate::Guard(platform::World& world, std::function<void()> onPassed)
 
   for (int digit = 1; digit <= 9; ++digit) {
     const int column = (digit - 1) % 3, row = (digit - 1) / 3;
-    platform::GameObject& key = element(world, "GateKey" + std::to_string(digit), panel,
-                                        {(column - 1) * 240.0f, 60 - row * 190.0f}, {210, 165});
-    image(key, "settings/gate_key");
-    key.addComponent<platform::Button>().onClick.push_back([ref, digit] {
+    platform::GameObject& key = ui_parts::element(world, "GateKey" + std::to_string(digit), p,
+                                                  {(column - 1) * 240.0f, 60 - row * 190.0f}, {210, 165});
+    ui_parts::image(key, "settings/gate_key");
+    ui_parts::button(key, [ref, digit] {
       if (ParentalGate* g = ref.get()) g->KeyPressed(digit);
     });
-    label(element(world, "Digit", key.transform(), {0, 0}, {210, 165}), std::to_string(digit), 96,
-          platform::Color::white());
+    ui_parts::label(ui_parts::element(world, "Digit", key.transform(), {0, 0}, {210, 165}),
+                    std::to_string(digit), 96, platform::Color::white());
   }
 
-  platform::GameObject& close = element(world, "GateClose", panel, {470, 400}, {150, 150});
-  image(close, "settings/gate_close");
-  close.addComponent<platform::Button>().onClick.push_back([ref] {
+  platform::GameObject& close = ui_parts::element(world, "GateClose", p, {470, 400}, {150, 150});
+  ui_parts::image(close, "settings/close");
+  ui_parts::button(close, [ref] {
     if (ParentalGate* g = ref.get()) g->Close();
   });
 

@@ -5,6 +5,7 @@
 #include "ads/ad_fixture.h"
 #include "platform/ads/banner_view.h"
 #include "platform/ads/main_network.h"
+#include "shell/parental_gate.h"
 
 using platform::ads::NetworkKind;
 using testing_support::AdFixture;
@@ -261,11 +262,32 @@ TEST_F(MobAdsNetworkTest, AnEmptyUnitListLoadsNothingAndSaysSo) {
   EXPECT_TRUE(tw.logged("error: MobAdsNetwork: InterstitialIds is empty, no interstitial can load"));
 }
 
-TEST_F(MobAdsNetworkTest, RateUsOpensTheStorePageWithTheIdentifierEncoded) {
+TEST_F(MobAdsNetworkTest, RateUsOpensTheStorePageWithTheIdentifierEncodedWithTheGateOff) {
+  tw->settings().setInt(std::string(ParentalGate::kOffKey), 1);
   MobAdsNetwork& m = addMediator([](MobAdsNetwork& m) { m.PackageName = "com.play house&x=1"; });
   m.RateUs();
-  ASSERT_EQ(tw->app().openedUrls().size(), 1u);
-  EXPECT_EQ(tw->app().openedUrls()[0], "market://details?id=com.play%20house%26x%3D1");
+  EXPECT_EQ(tw->app().openedUrls(), std::vector<std::string>{"market://details?id=com.play%20house%26x%3D1"});
+}
+
+TEST_F(MobAdsNetworkTest, RateUsOpensNothingUntilAGrownUpPassesTheGate) {
+  MobAdsNetwork& m = addMediator();
+  m.RateUs();
+  tw.frames(2);
+  ASSERT_TRUE(ParentalGate::instance);
+  EXPECT_TRUE(tw->app().openedUrls().empty());
+  for (int digit : std::vector<int>(ParentalGate::instance->sequence())) {
+    EXPECT_TRUE(tw->app().openedUrls().empty());
+    ParentalGate::instance->KeyPressed(digit);
+  }
+  tw.frames(1);
+  EXPECT_EQ(tw->app().openedUrls(),
+            std::vector<std::string>{"market://details?id=com.playhouse.pretendplay"});
+  // Closed without passing: nothing opens.
+  m.RateUs();
+  tw.frames(1);
+  ParentalGate::instance->Close();
+  tw.frames(1);
+  EXPECT_EQ(tw->app().openedUrls().size(), 1u);
 }
 
 }  // namespace

@@ -71,6 +71,16 @@ TEST_F(Cli, ABadScriptStopsBeforeAnythingRuns) {
   EXPECT_EQ(o.out, "");
 }
 
+TEST_F(Cli, ABadAdsFileStopsBeforeAnythingRuns) {
+  const std::filesystem::path ads = dir.path() / "slow.ads";
+  std::ofstream(ads) << "[main]\nlatency = 2\n[secondary unit Rewarded_Android]\noutcome = maybe\n";
+  Outcome o = run("--headless --ads '" + ads.string() + "'");
+  EXPECT_EQ(o.code, 2);
+  EXPECT_EQ(o.err, "playhouse: " + ads.string() +
+                       ":4: 'maybe' is not a valid outcome (expected complete, skip or close)\n");
+  EXPECT_EQ(o.out, "");
+}
+
 TEST_F(Cli, HeadlessRunWritesItsRecordToStandardOutput) {
   const std::filesystem::path script = writeScript("wait 1.1\ntap @Nope\n");
   Outcome o = run("--headless --scene Sandbox --script '" + script.string() + "'");

@@ -14,7 +14,10 @@ void AdDispatcher::deliverDue() {
   const double now = time_.unscaledTime + 1e-9;
   std::vector<Item> due;
   std::erase_if(items_, [&](Item& item) {
-    if (!item.target) return true;
+    if (!item.target) {
+      ++dropped_;
+      return true;
+    }
     if (item.serial >= passStart || item.due > now) return false;
     due.push_back(std::move(item));
     return true;
@@ -23,8 +26,12 @@ void AdDispatcher::deliverDue() {
     return a.due != b.due ? a.due < b.due : a.serial < b.serial;
   });
   // An earlier answer may destroy the target of a later one.
-  for (Item& item : due)
-    if (item.target) item.call();
+  for (Item& item : due) {
+    if (item.target)
+      item.call();
+    else
+      ++dropped_;
+  }
 }
 
 int AdDispatcher::pending() const {

@@ -21,6 +21,8 @@ class AdDispatcher {
   void deliverDue();
   // Answers still waiting whose target is alive.
   int pending() const;
+  // Answers dropped so far because their target died first.
+  long long dropped() const { return dropped_; }
 
  private:
   struct Item {
@@ -32,6 +34,7 @@ class AdDispatcher {
   const Time& time_;
   std::vector<Item> items_;
   std::uint64_t nextSerial_ = 0;
+  long long dropped_ = 0;
 };
 
 }  // namespace platform::ads

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "platform/ads/ad_layout.h"
 #include "platform/ads/main_network.h"
 #include "platform/ads/secondary_network.h"
 #include "platform/app_services.h"
+#include "platform/input.h"
 #include "platform/world.h"
 
 namespace platform::ads {
@@ -50,6 +52,14 @@ void AdNetworks::answerLoad(NetworkKind network, Object& target, const std::stri
 
 void AdNetworks::update() {
   dispatcher_.deliverDue();
+  // In the window the player closes a full-screen ad with its close button.
+  const Input& input = world_.input();
+  const Screen& screen = world_.screen();
+  if (presenter_.showing() && input.mouseButtonDown(0) &&
+      AdLayout(screen.width, screen.height)
+          .closeButton()
+          .containsScreenPoint({input.mousePosition().x, input.mousePosition().y}, screen.height))
+    presenter_.closePressed();
   presenter_.update();
 }
 

@@ -53,7 +53,8 @@ class AdNetworks {
   void answerLoad(NetworkKind network, Object& target, const std::string& unit,
                   std::function<void(const LoadAnswer&)> done);
 
-  // Delivers due answers, then moves the full-screen ad on (the world calls it once a frame).
+  // Delivers due answers, takes a press of the full-screen ad's close button, then moves the
+  // full-screen ad on (the world calls it once a frame).
   void update();
 
  private:

@@ -1,0 +1,99 @@
+#include "shell/rate_us_script.h"
+
+#include "ads/store_link.h"
+#include "core/enable_disable_items.h"
+#include "core/game_manager.h"
+#include "platform/app_services.h"
+#include "platform/game_object.h"
+#include "platform/global_reset.h"
+#include "platform/log.h"
+#include "platform/settings_store.h"
+#include "platform/transform.h"
+#include "platform/ui/image.h"
+#include "platform/ui/ui_tweens.h"
+#include "platform/world.h"
+#include "shell/parental_gate.h"
+#include "world/character_bar_controller.h"
+
+namespace {
+
+platform::globals::ResetRegistration reset([] {
+  RateUsScript::instance.reset();
+  RateUsScript::iterationCounter = RateUsScript::kDefaultCountdown;
+});
+
+constexpr float kDelaySeconds = 1.55f;
+constexpr float kDimSeconds = 0.5f;
+constexpr platform::Color kDimmed{1, 1, 1, 0.5f};
+constexpr platform::Color kClear{1, 1, 1, 0};
+
+}  // namespace
+
+void RateUsScript::Awake() {
+  instance = this;
+}
+
+void RateUsScript::Start() {
+  if (!blackTexture || !rateUsPopUp)
+    platform::log::error("RateUsScript on '" + gameObject().path() + "' lacks its dimming layer or pop-up");
+  if (!isCounterBased) return;
+  if (iterationCounter > 0) {
+    --iterationCounter;
+  } else if (waitForFewMoments) {
+    invoke("ShowRateUsPopUp", kDelaySeconds, [this] { ShowRateUsPopUp(); });
+  } else {
+    ShowRateUsPopUp();
+  }
+}
+
+void RateUsScript::ShowRateUsPopUp() {
+  if (world().settings().getInt(kRatedKey) != 0) return;
+  if (world().app().reachability() == platform::Reachability::NotReachable) return;
+  platform::Image* dim = blackTexture.get();
+  if (!dim) return;
+  dim->raycastTarget = true;
+  GameManager::gamePaused = true;
+  if (EnableDisableItems* items = EnableDisableItems::instance.get()) items->DisableInteractiveItems();
+  platform::Ref<RateUsScript> self = this;
+  platform::tweens::colorTo(*dim, kDimmed, kDimSeconds).onComplete([self] {
+    RateUsScript* me = self.get();
+    if (!me) return;
+    if (platform::GameObject* popUp = me->rateUsPopUp.get()) popUp->setActive(true);
+    me->world().time().timeScale = 0;
+  });
+}
+
+void RateUsScript::rateUsButton() {
+  platform::Ref<RateUsScript> self = this;
+  ParentalGate::Guard(world(), [self] {
+    if (RateUsScript* me = self.get()) me->rate();
+  });
+}
+
+void RateUsScript::rate() {
+  world().time().timeScale = 1;
+  // Only a store page that actually opened counts as rated; otherwise the prompt comes back later.
+  if (world().app().openUrl(StoreDetailsLink(rateUsLink))) world().settings().setInt(kRatedKey, 1);
+  HideRateUs();
+}
+
+void RateUsScript::WillRateUsLaterButton() {
+  world().time().timeScale = 1;
+  iterationCounter = afterHowMuchIteration;
+  HideRateUs();
+}
+
+void RateUsScript::HideRateUs() {
+  if (platform::Image* dim = blackTexture.get()) {
+    dim->raycastTarget = false;
+    platform::tweens::colorTo(*dim, kClear, kDimSeconds);
+  }
+  if (platform::GameObject* popUp = rateUsPopUp.get()) popUp->setActive(false);
+  if (EnableDisableItems* items = EnableDisableItems::instance.get()) items->EnableInteractiveItems();
+  if (hasCharacterButton)
+    if (CharacterBarController* bar = CharacterBarController::instance.get())
+      if (platform::Transform* panel = bar->characterPanelTransform.get())
+        if (auto* image = panel->gameObject().getComponent<platform::Image>())
+          image->color = platform::Color::white();
+  GameManager::gamePaused = false;
+}

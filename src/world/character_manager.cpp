@@ -1,0 +1,351 @@
+#include "world/character_manager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/game_manager.h"
+#include "platform/animation_operations.h"
+#include "platform/animator.h"
+#include "platform/camera.h"
+#include "platform/collider2d.h"
+#include "platform/log.h"
+#include "platform/physics2d.h"
+#include "platform/sprite_renderer.h"
+#include "platform/transform_tweens.h"
+#include "platform/world.h"
+#include "world/attacher_objects.h"
+#include "world/character_bar_controller.h"
+#include "world/item_mover.h"
+#include "world/placing_object_data.h"
+#include "world/sort_order_manager.h"
+
+using platform::Ref;
+using platform::Transform;
+using platform::Vec2;
+using platform::Vec3;
+
+namespace {
+platform::AnimationOperationRegistration<CharacterManager> animatorEvents(
+    "ResetMyAnimatorEventValues", &CharacterManager::ResetMyAnimatorEventValues);
+
+// Characters are picked up from the bar, which lies lower than any room floor.
+constexpr float kBarBelowY = -5;
+
+Vec2 xy(const Vec3& v) {
+  return {v.x, v.y};
+}
+
+bool carriesCharacter(const platform::GameObject& o) {
+  return o.getComponent<CharacterManager>() != nullptr;
+}
+
+// Everything resting in an area: on its placing points, or put straight into it.
+std::vector<Interactable*> heldIn(const Transform* area) {
+  std::vector<Interactable*> out;
+  if (!area) return out;
+  auto collect = [&out](const Transform& parent) {
+    for (Transform* child : parent.children())
+      if (auto* item = child->gameObject().getComponent<Interactable>()) out.push_back(item);
+  };
+  if (auto* data = area->gameObject().getComponent<PlacingObjectData>())
+    for (const auto& point : data->arrayOfPoints)
+      if (const Transform* p = point.get()) collect(*p);
+  collect(*area);
+  return out;
+}
+
+void playFirstClipOf(platform::Animator* animator,
+                     const std::shared_ptr<const platform::AnimationClip>& clip) {
+  if (animator && clip) animator->play(clip->name);
+}
+}  // namespace
+
+void CharacterManager::Awake() {
+  Interactable::Awake();
+  isCharacterObject = &carriesCharacter;
+}
+
+void CharacterManager::Start() {
+  screenHeightFromCenter = world().screen().height * 0.5f;
+  Interactable::Start();
+  if (AutoGetParts) {
+    for (auto* t : gameObject().getComponentsInChildren<Transform>(false)) {
+      if (t->childCount() == 0) continue;
+      if (t->gameObject().name == "LeftArm_3") arrayOfHands[0] = t->child(0);
+      if (t->gameObject().name == "RightArm_3") arrayOfHands[1] = t->child(0);
+    }
+  }
+  arrayOfBodyParts.clear();
+  for (auto* area : gameObject().getComponentsInChildren<PlacingObjectData>(false))
+    arrayOfBodyParts.emplace_back(area);
+  GetActiveDressNumber();
+  GetActivePantNumber();
+}
+
+// --- the drop ----------------------------------------------------------------------------------
+
+void CharacterManager::InteractedWith() {
+  gameObject().layer = "InteractableObject";
+  isInCharacterBar = false;
+  ScaleEmojiControls(1, 0.2f);
+  setHandsActive(true);
+  if (auto* own = gameObject().getComponent<PlacingObjectData>()) own->setEnabled(true);
+
+  if (!isAllowToChangeAnimation) {
+    DetectNearestGround(true);
+    return;
+  }
+
+  const Vec3 p = transform().position();
+  bool groundMet = false;
+  for (auto* c : world().physics2d().overlapCircleAll(xy(p), 0.15f)) {
+    auto* area = c->gameObject().getComponent<PlacingObjectData>();
+    bool accepted = false;
+    for (size_t i = 0; area && i < arrayOfAreasToCollideWith.size(); ++i) {
+      if (arrayOfAreasToCollideWith[i] != c) continue;
+      accepted = true;
+      platform::log::info("Object is dragged inside an area");
+      isOnGround = false;
+      if (placeInto(*area, static_cast<int>(i), false)) return;
+    }
+    if (!accepted && c->gameObject().tag == "Ground") {
+      isOnGround = true;
+      groundMet = true;
+    }
+  }
+  if (groundMet) {
+    sortAccordingToWorld();
+    return;
+  }
+
+  const auto hits = world().physics2d().raycastAll(xy(p), {0, -1});
+  if (hits.empty()) {
+    ResetMyCharacter();
+    return;
+  }
+  for (const auto& hit : hits) {
+    auto* c = hit.collider;
+    if (auto* area = c->gameObject().getComponent<PlacingObjectData>()) {
+      for (size_t i = 0; i < arrayOfAreasToCollideWith.size(); ++i) {
+        if (arrayOfAreasToCollideWith[i] != c) continue;
+        platform::log::info("We raycasted and get an area with points or nor..");
+        isOnGround = false;
+        if (placeInto(*area, static_cast<int>(i), true)) return;
+      }
+      isOnGround = false;
+    } else if (c->gameObject().tag == "Ground") {
+      isOnGround = true;
+      groundMet = true;
+    }
+  }
+  if (groundMet)
+    DetectNearestGround(false);
+  else
+    ResetMyCharacter();
+}
+
+bool CharacterManager::placeInto(PlacingObjectData& area, int index, bool fromAbove) {
+  auto& t = transform();
+  const Ref<CharacterManager> self(this);
+  const Ref<PlacingObjectData> areaRef(area);
+  if (area.arrayOfPoints.empty()) {
+    t.setParent(&area.transform());
+    t.setLocalScale(originalScale);
+    if (fromAbove) {
+      const Vec3 end{t.position().x, area.transform().position().y, 0};
+      platform::tweens::moveTo(t, end, 0.5f).onComplete([self, areaRef] {
+        if (auto* s = self.get(); s && areaRef)
+          s->ChangeMySortingOrderAccordingToPlace(areaRef->getSortingOrderToPlace(), "Default_Layer");
+      });
+    } else {
+      ChangeMySortingOrderAccordingToPlace(area.getSortingOrderToPlace(), "Default_Layer");
+    }
+    lastInteractedWithObject = &area.gameObject();
+    return true;
+  }
+  const int k = FindNearestAvailableChildPointInArea(index);
+  Transform* point = k >= 0 ? area.arrayOfPoints[k].get() : nullptr;
+  if (!point) return false;
+  PlayARandomPlaceOrItemSound(area.arrayOfObjectPlacedSounds, area.isLoopType, area.myAudioSource);
+  t.setParent(point);
+  t.setLocalScale(originalScale);
+  const Ref<Transform> pointRef(point);
+  platform::tweens::moveTo(t, point->position(), 0.25f).onComplete([self, areaRef, pointRef] {
+    auto* s = self.get();
+    auto* a = areaRef.get();
+    if (!s || !a) return;
+    if (auto* pt = pointRef.get()) a->PlayObjectPlacedEvent(*pt);
+    s->ChangeMySortingOrderAccordingToPlace(a->getSortingOrderToPlace(), "Default_Layer");
+  });
+  playFirstClipOf(gameObject().getComponent<platform::Animator>(), area.clipToPlay);
+  lastInteractedWithObject = &area.gameObject();
+  return true;
+}
+
+// Like Interactable's depth sort, but a character only stacks in front of another standing right
+// on its spot, and the main camera's SortOrderManager re-numbers the ground.
+void CharacterManager::sortAccordingToWorld() {
+  const Vec3 p = transform().position();
+  int base = 0;
+  for (auto* c : world().physics2d().overlapCircleAll(xy(p), 2, platform::LayerMask{"InteractableObject"})) {
+    const auto& other = c->gameObject();
+    if (other.name == gameObject().name) continue;
+    auto* character = other.getComponent<CharacterManager>();
+    if (!character || glm::distance(other.transform().position(), p) >= 0.1f) continue;
+    base = std::max(base, character->GetHighestSortingOrder());
+  }
+  const int order = base + std::abs(static_cast<int>(screenHeightFromCenter) - static_cast<int>(10 * p.y));
+  ChangeMySortingOrderAccordingToPlace(order, "Default_Layer");
+  if (!isOnGround) return;
+  if (auto* camera = platform::Camera::main(world()))
+    if (auto* sorter = camera->gameObject().getComponent<SortOrderManager>()) sorter->SortItems();
+}
+
+// --- back to the bar ---------------------------------------------------------------------------
+
+void CharacterManager::ResetMyCharacter() {
+  auto& t = transform();
+  t.setRotation(originalRotation);
+  t.setLocalScale(originalScale);
+  auto* bar = CharacterBarController::instance.get();
+  if (ItemMover::previousPosition.y < kBarBelowY) {
+    if (bar && !bar->arrayOfStandingPoints.empty()) {
+      intoBar(bar->CharacterScalingUpFactor);
+      ScaleEmojiControls(0, 1);
+      cancelInvoke();
+      return;
+    }
+    platform::log::info(gameObject().name + " came from the character bar, but the room has none");
+  }
+  platform::log::info("Here");
+  t.setParent(nullptr);
+  t.setPosition(ItemMover::previousPosition);
+  if (!stopRecursion) {
+    stopRecursion = true;
+    InteractedWith();
+  } else {
+    // The second try found no place either: the character stays where it was picked up, drawn
+    // among the room's things rather than over them as while carried.
+    sortAccordingToWorld();
+  }
+  stopRecursion = false;
+}
+
+void CharacterManager::intoBar(float scaleFactor) {
+  auto& t = transform();
+  for (auto* attacher : gameObject().getComponentsInChildren<AttacherObjects>(true))
+    attacher->ResetAttacherObject();
+  auto* bar = CharacterBarController::instance.get();
+  const int index = bar->FindTheNearestChild_WithoutParent(t);
+  t.setParent(bar->arrayOfStandingPoints[index].get());
+  t.setLocalPosition({0, 0, 0});
+  isInCharacterBar = true;
+  ChangeMySortingOrderAccordingToPlace(initSortingOrder, "Character_Layer");
+  t.setLocalScale({scaleFactor, scaleFactor, 1});
+  ReleaseHeldObjects();
+}
+
+void CharacterManager::ResetToCharacterBar() {
+  isOnGround = false;
+  isInCharacterBar = true;
+  ChangeMySortingOrderAccordingToPlace(initSortingOrder, "Character_Layer");
+  if (auto* bar = CharacterBarController::instance.get()) {
+    const float f = bar->CharacterScalingUpFactor;
+    transform().setLocalScale({f, f, 1});
+  }
+  platform::log::info(GameManager::isEmojo ? "True" : "False");
+  auto& t = transform();
+  Transform* emoji = t.child(2);
+  auto shrinkEmojiPanel = [&] {
+    if (emoji)
+      for (Transform* c : emoji->children()) platform::tweens::scaleTo(*c, 0.0f, 0.2f);
+  };
+  ScaleEmojiControls(0, 0.2f);
+  shrinkEmojiPanel();
+  if (GameManager::isEmojo && is_check && GameManager::touch_count == 1) {
+    if (emoji)
+      if (auto* c = emoji->gameObject().getComponent<platform::Collider2D>()) c->setEnabled(true);
+    if (Transform* close = t.child(3))
+      if (auto* c = close->gameObject().getComponent<platform::Collider2D>()) c->setEnabled(false);
+    GameManager::isEmojo = false;
+    is_check = false;
+    GameManager::touch_count = 0;
+    shrinkEmojiPanel();
+  }
+  cancelInvoke();
+}
+
+void CharacterManager::GotoCharacterBar() {
+  auto* bar = CharacterBarController::instance.get();
+  if (!bar || bar->arrayOfStandingPoints.empty()) {
+    platform::log::info(gameObject().name + " cannot go to the character bar: the room has none");
+    return;
+  }
+  intoBar(bar->CharacterScalingUpFactor);
+  // In the bar the emoji controls are out of sight, however the character got there.
+  ScaleEmojiControls(0, 0.2f);
+  isAllowToDrag = true;
+}
+
+void CharacterManager::ReleaseHeldObjects() {
+  std::vector<Interactable*> held;
+  for (const auto& hand : arrayOfHands)
+    for (auto* item : heldIn(hand.get())) held.push_back(item);
+  for (auto* item : heldIn(eye.get())) held.push_back(item);
+  for (auto* item : heldIn(head.get())) held.push_back(item);
+  for (auto* item : held) {
+    item->StopLoopSound();
+    item->ResetMe();
+  }
+}
+
+void CharacterManager::ScaleEmojiControls(float scale, float seconds) {
+  for (int i : {2, 3})
+    if (Transform* control = transform().child(i)) platform::tweens::scaleTo(*control, scale, seconds);
+}
+
+void CharacterManager::setHandsActive(bool active) {
+  for (const auto& hand : arrayOfHands)
+    if (Transform* h = hand.get()) h->gameObject().setActive(active);
+}
+
+// --- clothes -----------------------------------------------------------------------------------
+
+void CharacterManager::ChangeMyDressTo(int index) {
+  if (index < 0 || index >= static_cast<int>(arrayOfDress.size())) {
+    platform::log::info(gameObject().name + " has no dress " + std::to_string(index));
+    return;
+  }
+  if (auto* d = defaultDress.get()) d->setActive(false);
+  for (const auto& dress : arrayOfDress)
+    if (auto* d = dress.get())
+      if (auto* r = d->getComponent<platform::SpriteRenderer>()) r->setEnabled(false);
+  if (auto* d = arrayOfDress[index].get())
+    if (auto* r = d->getComponent<platform::SpriteRenderer>()) r->setEnabled(true);
+  world().settings().setInt(gameObject().name + "DressChanged", 1);
+  world().settings().setInt(gameObject().name + "DressIndex", index);
+}
+
+void CharacterManager::ChangeMyPantTo(int index) {
+  if (index < 0 || index >= static_cast<int>(arrayOfPants.size())) {
+    platform::log::info(gameObject().name + " has no trousers " + std::to_string(index));
+    return;
+  }
+  for (const auto& pants : arrayOfPants)
+    if (auto* p = pants.get()) p->setActive(false);
+  if (auto* p = arrayOfPants[index].get()) p->setActive(true);
+}
+
+void CharacterManager::GetActiveDressNumber() {
+  for (size_t i = 0; i < arrayOfDress.size(); ++i)
+    if (auto* d = arrayOfDress[i].get(); d && d->activeSelf()) currentDressNumber = static_cast<int>(i);
+}
+
+void CharacterManager::GetActivePantNumber() {
+  for (size_t i = 0; i < arrayOfPants.size(); ++i)
+    if (auto* p = arrayOfPants[i].get(); p && p->activeSelf()) currentPantNumber = static_cast<int>(i);
+}
+
+void CharacterManager::ResetMyAnimatorEventValues() {
+  stopAnimationEvent = false;
+}

@@ -1,0 +1,238 @@
+#include "world/cloth_attacher_objects.h"
+
+#include <algorithm>
+
+#include "platform/animator.h"
+#include "platform/collider2d.h"
+#include "platform/log.h"
+#include "platform/physics2d.h"
+#include "platform/transform_tweens.h"
+#include "platform/world.h"
+#include "world/character_manager.h"
+#include "world/male_clothes_changing_script.h"
+#include "world/placing_object_data.h"
+
+using platform::Transform;
+using platform::Vec2;
+using platform::Vec3;
+
+void ClothAttacherObjects::Start() {
+  Interactable::Start();
+  auto& t = transform();
+  previousPosition = t.position();
+  parentObject = t.parent() ? &t.parent()->gameObject() : nullptr;
+  childNum = t.siblingIndex();
+  mySpriteRenderer = gameObject().getComponent<platform::SpriteRenderer>();
+}
+
+// --- the drop ----------------------------------------------------------------------------------
+
+void ClothAttacherObjects::InteractedWith() {
+  const Vec3 p = transform().position();
+  auto* sprite = mySpriteRenderer.get();
+  const float radius = sprite ? 0.25f * sprite->bounds().size.x : 0;
+  auto under = world().physics2d().overlapCircleAll({p.x, p.y}, radius);
+  // A character the garment may dress comes first: the floor it stands on, found as well, would
+  // otherwise send the garment back before the character is looked at.
+  std::stable_partition(under.begin(), under.end(), [this](const platform::Collider2D* c) {
+    return c->gameObject().tag == targetObjectTag;
+  });
+  for (size_t n = 0; n < under.size(); ++n)
+    if (tryUnderGarment(*under[n], n + 1 == under.size())) return;
+  const auto below = world().physics2d().raycastAll({p.x, p.y}, {0, -1});
+  for (size_t n = 0; n < below.size(); ++n)
+    if (tryBelowGarment(*below[n].collider, n + 1 == below.size())) return;
+  // Back by way of the rack slot rather than ResetMe, which would put it last among the rack's
+  // garments and shift the rack's order under its buttons.
+  backToRack();
+}
+
+bool ClothAttacherObjects::tryUnderGarment(platform::Collider2D& c, bool last) {
+  const auto& o = c.gameObject();
+  platform::log::info(o.name + " " + o.tag + " " + targetObjectTag);
+  if (o.tag == targetObjectTag) {
+    auto* character = o.getComponent<CharacterManager>();
+    return character && tryDress(*character);
+  }
+  if (auto* area = o.getComponent<PlacingObjectData>()) {
+    for (size_t i = 0; i < arrayOfAreasToCollideWith.size(); ++i) {
+      if (arrayOfAreasToCollideWith[i] != &c) continue;
+      platform::log::info("Object is dragged inside an area");
+      if (area->arrayOfPoints.empty()) {
+        transform().setParent(&area->transform());
+        transform().setLocalScale(originalScale);
+        ChangeMySortingOrderAccordingToPlace(area->getSortingOrderToPlace(), "Default_Layer");
+        return true;
+      }
+      if (placeOnAreaPoint(*area, static_cast<int>(i), true)) return true;
+    }
+    return false;
+  }
+  if (o.tag == "Ground") {
+    platform::log::info("Ground Hit Here");
+    backToRack();
+    return true;
+  }
+  if (last) {
+    platform::log::info("Reset From Area");
+    backToRack();
+    return true;
+  }
+  return false;
+}
+
+bool ClothAttacherObjects::tryBelowGarment(platform::Collider2D& c, bool last) {
+  const auto& o = c.gameObject();
+  if (auto* area = o.getComponent<PlacingObjectData>()) {
+    for (size_t i = 0; i < arrayOfAreasToCollideWith.size(); ++i) {
+      if (arrayOfAreasToCollideWith[i] != &c) continue;
+      platform::log::info("We raycasted and get an area with points or nor..");
+      if (area->arrayOfPoints.empty()) {
+        auto& t = transform();
+        t.setParent(&area->transform());
+        t.setLocalScale(originalScale);
+        ChangeMySortingOrderAccordingToPlace(area->getSortingOrderToPlace(), "Default_Layer");
+        platform::tweens::moveTo(t, {t.position().x, o.transform().position().y, 0}, 0.5f);
+        return true;
+      }
+      if (placeOnAreaPoint(*area, static_cast<int>(i), false)) return true;
+    }
+    return false;
+  }
+  if (o.tag == "Ground") {
+    platform::log::info("Ground Hit There");
+    backToRack();
+    return true;
+  }
+  if (last) {
+    platform::log::info("Reset From Nothing");
+    backToRack();
+    return true;
+  }
+  return false;
+}
+
+bool ClothAttacherObjects::tryDress(CharacterManager& character) {
+  const bool male = gameObject().tag == "maleDress" && character.isMale;
+  const bool female = gameObject().tag == "femaleDress" && character.isFemale;
+  if (!male && !female) return false;
+  character.currentDressNumber = currentIndexHolding;
+  platform::log::info(std::to_string(character.currentDressNumber));
+  character.ChangeMyDressTo(character.currentDressNumber);
+  backToRack();
+  auto* button = clothChangeObject.get();
+  platform::log::info(button ? button->name : "a garment without its rack button");
+  if (male) {
+    if (auto* rack = button ? button->getComponent<MaleClothesChangingScript>() : nullptr)
+      rack->ShowNextCloth();
+    else
+      platform::log::info("'" + gameObject().name + "' has no rack button to move its rack on");
+  }
+  return true;
+}
+
+// underGarment: found by the look under the garment (with a placing sound), else by the ray below.
+bool ClothAttacherObjects::placeOnAreaPoint(PlacingObjectData& area, int index, bool underGarment) {
+  const int k = FindNearestAvailableChildPointInArea(index);
+  Transform* point = k >= 0 ? area.arrayOfPoints[k].get() : nullptr;
+  if (!point) return false;
+  if (underGarment)
+    PlayARandomPlaceOrItemSound(area.arrayOfObjectPlacedSounds, area.isLoopType, area.myAudioSource);
+  auto& t = transform();
+  t.setParent(point);
+  t.setLocalScale(originalScale);
+  ChangeMySortingOrderAccordingToPlace(area.getSortingOrderToPlace(), "Default_Layer");
+  const platform::Ref<PlacingObjectData> areaRef(area);
+  const platform::Ref<Transform> pointRef(point);
+  platform::tweens::moveTo(t, point->position(), 0.25f).onComplete([areaRef, pointRef] {
+    if (auto* a = areaRef.get())
+      if (auto* pt = pointRef.get()) a->PlayObjectPlacedEvent(*pt);
+  });
+  if (area.isTouchedObjectReset) {
+    const platform::Ref<ClothAttacherObjects> self(this);
+    platform::tweens::scaleTo(t, 0.0f, 0.25f).onComplete([self] {
+      if (auto* s = self.get()) s->backToRack();
+    });
+  }
+  if (area.clipToPlay) {
+    const auto& owner = underGarment ? t.root().gameObject() : gameObject();
+    if (auto* animator = owner.getComponent<platform::Animator>()) animator->play(area.clipToPlay->name);
+  }
+  return true;
+}
+
+void ClothAttacherObjects::backToRack() {
+  auto& t = transform();
+  t.setPosition(previousPosition);
+  t.setParent(parentObject ? &parentObject->transform() : nullptr);
+  t.setLocalScale({1, 1, 1});
+  t.setSiblingIndex(childNum);
+  putOnDefaultLayer();
+}
+
+void ClothAttacherObjects::putOnDefaultLayer() {
+  for (auto* sprite : gameObject().getComponentsInChildren<platform::SpriteRenderer>(true))
+    sprite->sortingLayerName = "Default_Layer";
+}
+
+// --- looks and position ------------------------------------------------------------------------
+
+void ClothAttacherObjects::GoToGround() {
+  const Vec3 p = transform().position();
+  const platform::GameObject* nearest = nullptr;
+  float best = 0;
+  for (auto* ground : world().findAllWithTag("Ground"))
+    if (const float d = glm::distance(ground->transform().position(), p); !nearest || d < best) {
+      nearest = ground;
+      best = d;
+    }
+  if (!nearest) {
+    platform::log::info("'" + gameObject().name + "' finds no ground to go to");
+    return;
+  }
+  const platform::Ref<ClothAttacherObjects> self(this);
+  platform::tweens::moveYTo(transform(), nearest->transform().position().y, 0.5f).onComplete([self] {
+    if (auto* s = self.get()) s->ChangeMySortingOrderAccordingToWorld();
+  });
+}
+
+void ClothAttacherObjects::DressSprite() {
+  if (currentIndexHolding < 0 || currentIndexHolding >= static_cast<int>(arrayOfFoldedTextures.size())) {
+    platform::log::info("'" + gameObject().name + "' has no folded look " +
+                        std::to_string(currentIndexHolding));
+    return;
+  }
+  showSprite(arrayOfFoldedTextures[currentIndexHolding]);
+  renewBoxCollider();
+}
+
+void ClothAttacherObjects::resetDressSprite(const platform::GameObject& startDress) {
+  if (!currentDressSprite.empty()) {
+    showSprite(currentDressSprite);
+  } else if (auto* shown = startDress.getComponent<platform::SpriteRenderer>()) {
+    for (size_t i = 0; i < arrayOfFoldedTextures.size(); ++i) {
+      platform::log::info(std::to_string(i));
+      if (arrayOfFoldedTextures[i].name != shown->sprite.name) continue;
+      if (i < arrayOfUnfoldedTextures.size()) showSprite(arrayOfUnfoldedTextures[i]);
+      break;
+    }
+  }
+  renewBoxCollider();
+}
+
+void ClothAttacherObjects::resetPantSprite() {
+  if (!currentPantSprite.empty()) showSprite(currentPantSprite);
+  renewBoxCollider();
+}
+
+void ClothAttacherObjects::showSprite(const platform::Sprite& sprite) {
+  if (auto* r = mySpriteRenderer.get()) r->sprite = sprite;
+}
+
+// A fresh box collider takes the size of the sprite now shown.
+void ClothAttacherObjects::renewBoxCollider() {
+  auto& o = gameObject();
+  if (auto* old = o.getComponent<platform::BoxCollider2D>()) world().destroy(*old);
+  auto& fresh = o.addComponent<platform::BoxCollider2D>();
+  if (auto* r = mySpriteRenderer.get()) fresh.setSize(r->sprite.size);
+}

@@ -1,0 +1,53 @@
+#pragma once
+// ClothAttacherObjects: a garment on a clothes rack (tag "maleDress" or "femaleDress"). Dropped on
+// a character of the matching sex it dresses the character in dress number currentIndexHolding and
+// jumps back to its rack slot (for a male garment the rack then shows its next garment); dropped on
+// a placing area that accepts it, it is placed there; dropped anywhere else it jumps back to the
+// rack. The rack slot (position, parent, sibling index) is recorded once, before the first frame.
+#include <string>
+#include <vector>
+
+#include "platform/sprite.h"
+#include "platform/sprite_renderer.h"
+#include "world/interactable.h"
+
+class CharacterManager;
+
+class ClothAttacherObjects : public Interactable {
+  PLATFORM_COMPONENT(ClothAttacherObjects)
+ public:
+  // The rack button whose MaleClothesChangingScript moves the rack on after a male garment is worn.
+  platform::Ref<platform::GameObject> clothChangeObject;
+  std::vector<platform::Sprite> arrayOfFoldedTextures;
+  std::vector<platform::Sprite> arrayOfUnfoldedTextures;
+  int currentIndexHolding = 0;
+  std::string targetObjectTag;
+
+ private:
+  platform::Ref<platform::SpriteRenderer> mySpriteRenderer;
+  platform::Sprite currentDressSprite;
+  platform::Sprite currentPantSprite;
+  platform::Vec3 previousPosition{0, 0, 0};
+  platform::Ref<platform::GameObject> parentObject;
+  int childNum = 0;
+
+ public:
+  void Start() override;
+  void InteractedWith() override;
+
+  void GoToGround();
+  void DressSprite();
+  void resetDressSprite(const platform::GameObject& startDress);
+  void resetPantSprite();
+
+ private:
+  // The outcome for one collider under the garment; false: go on with the next one.
+  bool tryUnderGarment(platform::Collider2D& c, bool last);
+  bool tryBelowGarment(platform::Collider2D& c, bool last);
+  bool tryDress(CharacterManager& character);
+  bool placeOnAreaPoint(PlacingObjectData& area, int index, bool underGarment);
+  void backToRack();
+  void putOnDefaultLayer();
+  void showSprite(const platform::Sprite& sprite);
+  void renewBoxCollider();
+};

@@ -1,0 +1,80 @@
+#include "world/male_clothes_changing_script.h"
+
+#include "core/sound_manager.h"
+#include "platform/audio_source.h"
+#include "platform/global_reset.h"
+#include "platform/log.h"
+#include "world/camera_hold.h"
+
+namespace {
+platform::globals::ResetRegistration reset(&MaleClothesChangingScript::ResetStatics);
+TapActivityRegistration<MaleClothesChangingScript> row("MaleClothesChangingScript", 14, 4, true);
+}  // namespace
+
+void MaleClothesChangingScript::ResetStatics() {
+  instance.reset();
+  startingPointOfEachList.clear();
+  maxCountOfEachList.clear();
+  recordedRoomRack.reset();
+}
+
+void MaleClothesChangingScript::Awake() {
+  instance = this;
+}
+
+void MaleClothesChangingScript::Start() {
+  if (!recordedRoomRack) {
+    startingPointOfEachList.clear();
+    maxCountOfEachList.clear();
+  }
+  for (const auto& ref : clothesParentList) {
+    auto* parent = ref.get();
+    if (!parent) {
+      platform::log::info("MaleClothesChangingScript on '" + gameObject().name + "': an empty rack entry");
+      continue;
+    }
+    if (!recordedRoomRack) recordedRoomRack = parent;
+    const auto& garments = parent->transform().children();
+    maxCountOfEachList.push_back(static_cast<int>(garments.size()));
+    for (size_t i = 0; i < garments.size(); ++i)
+      if (garments[i]->gameObject().activeSelf()) {
+        startingPointOfEachList.push_back(static_cast<int>(i));
+        break;
+      }
+  }
+}
+
+void MaleClothesChangingScript::StartActivity() {
+  CameraHold::stop = true;
+  if (auto* sounds = SoundManager::instance.get())
+    if (auto* source = sounds->effectSource.get(); source && tapSound) source->playOneShot(tapSound);
+  if (direction == 1)
+    step(1);
+  else if (direction == 0)
+    step(-1);
+}
+
+void MaleClothesChangingScript::StopActivity() {
+  CameraHold::stop = false;
+}
+
+void MaleClothesChangingScript::ShowNextCloth() {
+  step(1);
+}
+
+void MaleClothesChangingScript::step(int by) {
+  if (startingPointOfEachList.empty() || maxCountOfEachList.empty() || clothesParentList.empty()) return;
+  auto* rack = clothesParentList.front().get();
+  if (!rack) return;
+  const int count = maxCountOfEachList.front();
+  int& shown = startingPointOfEachList.front();
+  auto setShown = [rack](int index, bool active) {
+    if (auto* garment = rack->transform().child(index)) garment->gameObject().setActive(active);
+  };
+  setShown(shown, false);
+  if (by > 0)
+    shown = shown + 1 == count ? 0 : shown + 1;
+  else
+    shown = shown == 0 ? count - 1 : shown - 1;
+  setShown(shown, true);
+}

@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "ads/ad_fixture.h"
+#include "app/ad_workload.h"
+#include "platform/ads/ad_networks.h"
+
+namespace {
+
+// Every line the ad code may log: the managers' texts, with the network's messages where they
+// carry one.
+const std::regex kAdLogLine(
+    "Package Name IS :com\\.playhouse\\.pretendplay|"
+    "Handle(AdLoaded|AdOpened|AdClosed|InterstitialLoaded|InterstitialOpened|InterstitialClosed) event "
+    "received|"
+    "HandleFailedToReceiveAd event received with message: .+|"
+    "HandleInterstitialFailedToLoad event received with message: .+|"
+    "Quillo Ads initialization complete\\.|Quillo Ads Ad Completed|Banner loaded|Banner Error: .+|"
+    "Quillo Ads Initialization Failed: [A-Z_]+ - .+|Ad Loaded: \\S+|"
+    "Error (loading|showing) Ad Unit \\S+: [A-Z_]+ - .+");
+
+TEST(AdsReliability, TenThousandRandomRequestsSettleCleanly) {
+  testing_support::AdFixture f;
+  auto frames = [&](int n) { f.tw.frames(n); };
+  app::AdWorkload(f.tw.world(), 20261223).run(10000, frames);
+  EXPECT_EQ(app::AdWorkload::settle(f.tw.world(), frames), std::nullopt);
+  EXPECT_EQ(f.tw->time().timeScale, 1);
+  EXPECT_EQ(f.ads.dispatcher().pending(), 0);
+  // Ads replaced or managers destroyed while their answers were on the way: dropped, never delivered.
+  EXPECT_GT(f.ads.dispatcher().dropped(), 0);
+  int adLines = 0;
+  for (const std::string& line : f.tw.logLines()) {
+    EXPECT_TRUE(std::regex_match(line, kAdLogLine)) << line;
+    ++adLines;
+  }
+  // The workload really exercised both networks.
+  for (const char* seen : {"HandleInterstitialClosed event received", "Quillo Ads Ad Completed",
+                           "HandleAdLoaded event received"})
+    EXPECT_TRUE(f.tw.logged(seen)) << seen;
+  EXPECT_GT(adLines, 1000);
+}
+
+}  // namespace
