@@ -8,6 +8,7 @@
 // the centre of a placed thing goes.
 #include "platform/scene_registry.h"
 #include "platform/world.h"
+#include "scenes/character_content.h"
 #include "scenes/room_builder.h"
 #include "world/camera_controller.h"
 
@@ -246,6 +247,7 @@ void build(platform::World& world) {
   room.areas(kAreas);
   room.items(kItems);
   room.finish();
+  characters::addKitchenCast(room);
   room.camera().addComponent<CameraController>();
 }
 

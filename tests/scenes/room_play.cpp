@@ -17,7 +17,9 @@ namespace testing_support {
 std::vector<StartPlace> startPlaces(TestWorld& tw) {
   std::vector<StartPlace> out;
   for (Interactable* item : tw->findObjectsOfType<Interactable>())
-    out.push_back({item, item->gameObject().name, item->transform().position(), item->transform().parent()});
+    if (item->gameObject().tag != "Character")
+      out.push_back(
+          {item, item->gameObject().name, item->transform().position(), item->transform().parent()});
   return out;
 }
 

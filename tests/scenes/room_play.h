@@ -20,7 +20,8 @@ struct StartPlace {
   platform::Ref<platform::Transform> parent;
 };
 
-// Every draggable thing of the loaded scene, with its start, after the first frame has run.
+// Every draggable thing of the loaded scene but its characters (which rest in the character bar
+// or out in the room), with its start, after the first frame has run.
 std::vector<StartPlace> startPlaces(TestWorld& tw);
 
 // Finger 0 down at `from` (pixels), moved to `to` in `steps` frames, lifted; then `settle` seconds.

@@ -1,0 +1,436 @@
+#include "scenes/character_content.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <tuple>
+
+#include "platform/animator.h"
+#include "platform/audio.h"
+#include "platform/collider2d.h"
+#include "platform/line_renderer.h"
+#include "platform/log.h"
+#include "platform/sprite_renderer.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/world.h"
+#include "world/attacher_objects.h"
+#include "world/character_bar_controller.h"
+#include "world/character_manager.h"
+#include "world/closet_script.h"
+#include "world/closet_tap_script.h"
+#include "world/cloth_attacher_objects.h"
+#include "world/eye_script.h"
+#include "world/male_clothes_changing_script.h"
+#include "world/placing_object_data.h"
+#include "world/sort_order_manager.h"
+#include "world/sort_order_script.h"
+#include "world/thread_handler.h"
+#include "world/thread_renderer.h"
+
+namespace characters {
+namespace {
+
+using platform::Color;
+using platform::GameObject;
+using platform::Transform;
+using platform::Vec2;
+using platform::Vec3;
+
+// The palette (assets/sprites/palette.md); body parts and clothes are white art tinted with these.
+constexpr Color kOutline{0.169f, 0.169f, 0.227f, 1};
+constexpr Color kCream{1, 0.957f, 0.863f, 1};
+constexpr Color kWood{0.788f, 0.545f, 0.31f, 1};
+constexpr Color kDarkWood{0.557f, 0.353f, 0.18f, 1};
+constexpr Color kStone{0.655f, 0.663f, 0.745f, 1};
+constexpr Color kSunshine{1, 0.824f, 0.247f, 1};
+constexpr Color kTomato{1, 0.353f, 0.306f, 1};
+constexpr Color kPink{1, 0.561f, 0.78f, 1};
+constexpr Color kPurple{0.608f, 0.365f, 0.898f, 1};
+constexpr Color kOcean{0.247f, 0.557f, 0.988f, 1};
+constexpr Color kLeaf{0.247f, 0.682f, 0.353f, 1};
+constexpr Color kGrass{0.486f, 0.812f, 0.353f, 1};
+constexpr Color kSky{0.561f, 0.827f, 1, 1};
+
+// Dress number n looks the same colour on everyone, so a garment of that colour dresses in it.
+constexpr Color kDressColors[] = {kTomato, kOcean, kSunshine};
+constexpr Color kPantsColors[] = {kOcean, kLeaf};
+
+struct CharacterDef {
+  const char* name;
+  Color skin;
+  const char* hair;
+  Color hairColor;
+  bool isMale;
+  bool isFemale;
+  Color topColor;
+  float size = 1;
+  const char* beard = nullptr;
+};
+
+// The baby wears anything.
+const std::vector<CharacterDef> kCast{
+    {"Mia", kCream, "characters/hair_long", kDarkWood, false, true, kPink},
+    {"Leo", kWood, "characters/hair_short", kOutline, true, false, kGrass},
+    {"Zoe", kDarkWood, "characters/hair_curly", kOutline, false, true, kPurple},
+    {"Sam", kCream, "characters/cap", kTomato, true, false, kSunshine},
+    {"Grandma", kCream, "characters/hair_bun", kStone, false, true, kPurple, 1.05f},
+    {"Grandpa", kWood, "characters/hair_short", kStone, true, false, kOcean, 1.05f, "characters/beard"},
+    {"Baby", kCream, "characters/hair_tuft", kSunshine, true, true, kSky, 0.7f},
+};
+
+constexpr float kBarHeight = 2.6f;
+constexpr float kPointSpacing = 2.4f;
+constexpr float kBarScale = 0.7f;  // CharacterBarController's CharacterScalingUpFactor
+
+// What a room lets the cast do, by the names of the room's own objects.
+struct CastDef {
+  std::vector<const char*> seats{};      // placing areas a character may sit in
+  std::vector<const char*> holdables{};  // things of the room a character may hold
+};
+
+// Where a prop may rest on a character.
+enum class Spot { Hand, Eyes, Head };
+
+struct PropDef {
+  rooms::ItemDef item;
+  Spot spot;
+};
+
+// --- building blocks ---------------------------------------------------------------------------
+
+GameObject& part(platform::World& w, const std::string& name, Transform& parent, Vec2 at) {
+  GameObject& o = w.createObject(name, &parent);
+  o.transform().setLocalPosition({at, 0});
+  return o;
+}
+
+platform::SpriteRenderer& draw(GameObject& o, const char* sprite, Vec2 size, int order, Color color,
+                               const char* layer = "Character_Layer") {
+  auto& r = o.addComponent<platform::SpriteRenderer>(platform::Sprite{.name = sprite, .size = size});
+  r.sortingOrder = order;
+  r.color = color;
+  r.sortingLayerName = layer;
+  return r;
+}
+
+// A placing area on the character with its one point as first child.
+PlacingObjectData& bodyArea(platform::World& w, const std::string& name, Transform& parent, Vec2 at,
+                            Vec2 size, const char* tag, GameObject& character,
+                            platform::SpriteRenderer& drawnAbove) {
+  GameObject& o = part(w, name, parent, at);
+  o.tag = tag;
+  o.addComponent<platform::BoxCollider2D>().setSize(size);
+  auto& data = o.addComponent<PlacingObjectData>();
+  data.character = character;
+  data.objectForReference_SP = drawnAbove;
+  data.arrayOfObjectPlacedSounds = {w.audio().clip("place_soft")};
+  data.arrayOfPoints.emplace_back(part(w, name + "Point", o.transform(), {0, 0}).transform());
+  return data;
+}
+
+// Played when the character is picked up and when it goes back to the bar: a little hop.
+std::shared_ptr<const platform::AnimatorController> hop() {
+  auto clip = std::make_shared<platform::AnimationClip>(platform::AnimationClip{
+      .name = "Hop",
+      .length = 0.4f,
+      .tracks = {{.path = "Body", .property = "localPosition.y", .keys = {{0, 0}, {0.2f, 0.12f}, {0.4f, 0}}},
+                 {.path = "Head",
+                  .property = "localPosition.y",
+                  .keys = {{0, 2.3f}, {0.2f, 2.42f}, {0.4f, 2.3f}}}}});
+  return std::make_shared<platform::AnimatorController>(
+      platform::AnimatorController{.name = "Character", .clips = {clip}});
+}
+
+CharacterManager& buildCharacter(platform::World& w, Transform& point, const CharacterDef& def) {
+  const float s = def.size;
+  auto at = [s](float x, float y) { return Vec2{x * s, y * s}; };
+  GameObject& o = w.createObject(def.name, &point);
+  o.tag = "Character";
+  o.transform().setLocalScale({kBarScale, kBarScale, 1});
+  auto& collider = o.addComponent<platform::BoxCollider2D>();
+  collider.setSize(at(1.4f, 2.9f));
+  collider.setOffset(at(0, 1.45f));
+  o.addComponent<SortOrderScript>();
+  auto& c = o.addComponent<CharacterManager>();
+  c.AutoGetParts = true;
+  c.isMale = def.isMale;
+  c.isFemale = def.isFemale;
+  c.tappingSound = w.audio().clip("pick");
+  o.addComponent<platform::Animator>().controller = hop();
+
+  GameObject& body = part(w, "Body", o.transform(), {0, 0});
+  draw(part(w, "Legs", body.transform(), at(0, 0.45f)), "characters/legs", at(0.8f, 0.9f), 1, def.skin);
+  for (int i = 0; i < 2; ++i) {
+    GameObject& pants = part(w, "Pants" + std::to_string(i), body.transform(), at(0, 0.6f));
+    draw(pants, "characters/pants", at(0.95f, 0.75f), 2, kPantsColors[i]);
+    pants.setActive(i == 0);
+    c.arrayOfPants.emplace_back(pants);
+  }
+  GameObject& top = part(w, "Top", body.transform(), at(0, 1.3f));
+  draw(top, "characters/top", at(1.3f, 1.1f), 3, def.topColor);
+  c.defaultDress = top;
+  for (int i = 0; i < 3; ++i) {
+    GameObject& dress =
+        part(w, "Dress" + std::to_string(i), body.transform(), at(0, def.isFemale ? 1.1f : 1.3f));
+    auto& r = def.isFemale ? draw(dress, "characters/dress", at(1.5f, 1.5f), 4, kDressColors[i])
+                           : draw(dress, "characters/shirt", at(1.35f, 1.15f), 4, kDressColors[i]);
+    r.setEnabled(false);
+    c.arrayOfDress.emplace_back(dress);
+  }
+  for (const char* arm : {"LeftArm_3", "RightArm_3"}) {
+    const bool left = arm[0] == 'L';
+    GameObject& a = part(w, arm, body.transform(), at(left ? -0.66f : 0.66f, 1.4f));
+    auto& sleeve = draw(a, "characters/arm", at(0.46f, 1), 5, def.skin);
+    bodyArea(w, left ? "LeftHand" : "RightHand", a.transform(), at(0, -0.4f), at(0.6f, 0.6f), "handObject", o,
+             sleeve)
+        .gameObject()
+        .setActive(false);  // hands show once the character is out of the bar
+  }
+
+  GameObject& head = part(w, "Head", o.transform(), at(0, 2.3f));
+  draw(head, "characters/head", at(1.3f, 1.3f), 6, def.skin);
+  auto& hair =
+      draw(part(w, "Hair", head.transform(), at(0, 0.12f)), def.hair, at(1.4f, 1.4f), 7, def.hairColor);
+  if (def.beard)
+    draw(part(w, "Beard", head.transform(), at(0, -0.35f)), def.beard, at(0.9f, 0.8f), 8, def.hairColor);
+  draw(part(w, "Eyes", head.transform(), at(0, 0.05f)), "characters/eyes", at(0.72f, 0.36f), 9,
+       Color::white());
+  GameObject& lids = part(w, "EyeLids", head.transform(), at(0, 0.05f));
+  auto& lidSprite = draw(lids, "characters/eyelids", at(0.72f, 0.36f), 10, def.skin);
+  auto& blink = lids.addComponent<EyeScript>();
+  blink.minDelay = 2;
+  blink.maxDelay = 5;
+  blink.IsSpriteRendererBased = true;
+  c.eye = bodyArea(w, "EyeArea", head.transform(), at(0, 0.05f), at(0.9f, 0.45f), "Untagged", o, lidSprite)
+              .transform();
+  c.head = bodyArea(w, "HeadArea", head.transform(), at(0, 0.62f), at(1.1f, 0.55f), "Untagged", o, hair)
+               .transform();
+
+  // The emoji controls: their panels come later; until then they only show.
+  for (auto [name, sprite, x] : {std::tuple{"EmojiButton", "characters/emoji_button", 0.75f},
+                                 std::tuple{"CloseButton", "characters/close_button", -0.75f}}) {
+    GameObject& control = part(w, name, o.transform(), at(x, 3.05f));
+    draw(control, sprite, at(0.55f, 0.55f), 12, Color::white());
+    control.addComponent<platform::BoxCollider2D>().setSize(at(0.55f, 0.55f));
+  }
+  return c;
+}
+
+platform::RectTransform& placeOnCanvas(GameObject& o, Vec2 anchor, Vec2 position, Vec2 size) {
+  auto& r = o.addComponent<platform::RectTransform>();
+  r.anchorMin = r.anchorMax = r.pivot = anchor;
+  r.anchoredPosition = position;
+  r.sizeDelta = size;
+  return r;
+}
+
+GameObject& uiButton(platform::World& w, Transform& canvas, const char* name, const char* sprite, Vec2 anchor,
+                     Vec2 position, float size) {
+  GameObject& b = w.createObject(name, &canvas);
+  placeOnCanvas(b, anchor, position, {size, size});
+  b.addComponent<platform::Image>().sprite = platform::Sprite{.name = sprite};
+  b.addComponent<platform::Button>();
+  return b;
+}
+
+void onClick(GameObject& button, std::function<void()> action) {
+  button.getComponent<platform::Button>()->onClick.push_back(std::move(action));
+}
+
+CharacterBarController& buildBar(rooms::RoomBuilder& room, std::vector<CharacterManager*>& cast) {
+  platform::World& w = room.world();
+  const int points = static_cast<int>(kCast.size()) + 1;  // one free to drop onto
+  GameObject& bar = w.createObject("CharacterBar", &room.camera().transform());
+  bar.transform().setLocalPosition({0, 0, 10});
+  draw(bar, "characters/bar", {points * kPointSpacing + 1.2f, kBarHeight}, 0, Color::white());
+  auto& controller = bar.addComponent<CharacterBarController>();
+  controller.isAutoGetStandingPoints = true;
+  controller.MakeScalingUpFactor_CharacterScale = true;
+  controller.CharacterScalingUpFactor = kBarScale;
+  for (int i = 0; i < points; ++i) {
+    const float x = (i - (points - 1) / 2.0f) * kPointSpacing;
+    Transform& point = part(w, "StandingPoint" + std::to_string(i), bar.transform(), {x, -1.05f}).transform();
+    if (i < static_cast<int>(kCast.size())) cast.push_back(&buildCharacter(w, point, kCast[i]));
+  }
+
+  GameObject& canvas = w.createObject("CharacterCanvas");
+  canvas.addComponent<platform::Canvas>().sortingOrder = 1;
+  Transform& ui = canvas.transform();
+  GameObject& panel =
+      uiButton(w, ui, "CharacterPanelButton", "characters/panel_button", {0, 0}, {30, 30}, 190);
+  controller.characterPanelTransform = panel.transform();
+  controller.ButtonYPositionWithHiddenPanel = 0;
+  controller.ButtonYPositionWithShowingPanel = kBarHeight / 10 * 1080;  // the bar's height on screen
+  GameObject& left = uiButton(w, ui, "BarLeftArrow", "characters/arrow_left", {0, 0}, {16, 110}, 110);
+  GameObject& right = uiButton(w, ui, "BarRightArrow", "characters/arrow_right", {1, 0}, {-16, 110}, 110);
+  controller.leftButton = left;
+  controller.rightButton = right;
+  const platform::Ref<CharacterBarController> ref(controller);
+  onClick(left, [ref] {
+    if (auto* b = ref.get()) b->ScrollByOnePoint(-1);
+  });
+  onClick(right, [ref] {
+    if (auto* b = ref.get()) b->ScrollByOnePoint(1);
+  });
+  return controller;
+}
+
+// The colliders of the areas of one kind on every character.
+std::vector<platform::Ref<platform::Collider2D>> spots(const std::vector<CharacterManager*>& cast,
+                                                       Spot spot) {
+  std::vector<platform::Ref<platform::Collider2D>> out;
+  auto add = [&out](const platform::Ref<Transform>& area) {
+    if (const Transform* t = area.get())
+      out.emplace_back(t->gameObject().getComponent<platform::Collider2D>());
+  };
+  for (const CharacterManager* c : cast) {
+    if (spot == Spot::Hand)
+      for (const auto& hand : c->arrayOfHands) add(hand);
+    if (spot == Spot::Eyes) add(c->eye);
+    if (spot == Spot::Head) add(c->head);
+  }
+  return out;
+}
+
+// The hand areas are found by AutoGetParts before the first frame; the scene wires props to them
+// now, so it takes them the same way.
+void findHands(CharacterManager& c) {
+  for (auto* t : c.gameObject().getComponentsInChildren<Transform>(true)) {
+    if (t->gameObject().name == "LeftArm_3") c.arrayOfHands[0] = t->child(0);
+    if (t->gameObject().name == "RightArm_3") c.arrayOfHands[1] = t->child(0);
+  }
+}
+
+void mayRestOn(rooms::RoomBuilder& room, const char* name,
+               const std::vector<platform::Ref<platform::Collider2D>>& areas) {
+  GameObject* o = room.named(name);
+  auto* item = o ? o->getComponent<Interactable>() : nullptr;
+  if (!item) return;
+  item->arrayOfAreasToCollideWith.insert(item->arrayOfAreasToCollideWith.end(), areas.begin(), areas.end());
+}
+
+void buildCast(rooms::RoomBuilder& room, const CastDef& def, const std::vector<PropDef>& props) {
+  std::vector<rooms::ItemDef> items;
+  for (const PropDef& p : props) items.push_back(p.item);
+  room.items(items);
+  room.finish();
+
+  std::vector<CharacterManager*> cast;
+  buildBar(room, cast);
+  std::vector<platform::Ref<platform::Collider2D>> seats;
+  for (const char* name : def.seats)
+    if (GameObject* seat = room.named(name)) seats.emplace_back(seat->getComponent<platform::Collider2D>());
+  auto* sorter = room.world().findObjectOfType<SortOrderManager>();
+  for (CharacterManager* c : cast) {
+    findHands(*c);
+    c->arrayOfAreasToCollideWith = seats;
+    if (sorter) sorter->arrayOfInteractableObjects.emplace_back(c->gameObject());
+  }
+  const auto hands = spots(cast, Spot::Hand);
+  for (const char* name : def.holdables) mayRestOn(room, name, hands);
+  for (const PropDef& p : props) mayRestOn(room, p.item.name, spots(cast, p.spot));
+}
+
+std::vector<PropDef> propsAt(Vec3 glasses, Vec3 hat, Vec3 cup, const std::vector<const char*>& areas) {
+  return {
+      {{.name = "Glasses",
+        .sprite = "characters/glasses",
+        .size = {0.9f, 0.5f},
+        .areas = areas,
+        .at = glasses,
+        .sounds = {"place_soft"}},
+       Spot::Eyes},
+      {{.name = "PartyHat",
+        .sprite = "characters/hat",
+        .size = {1.1f, 1.1f},
+        .areas = areas,
+        .at = hat,
+        .sounds = {"place_soft"}},
+       Spot::Head},
+      {{.name = "GreenCup", .sprite = "characters/cup", .size = {0.8f, 0.8f}, .areas = areas, .at = cup},
+       Spot::Hand},
+  };
+}
+
+}  // namespace
+
+void addKitchenCast(rooms::RoomBuilder& room) {
+  room.sprite({.name = "KitchenChair",
+               .sprite = "characters/chair",
+               .position = {5.6f, -2.3f, 0},
+               .size = {1.8f, 2.4f},
+               .order = 2});
+  room.areas({{.name = "ChairSeat",
+               .furniture = "KitchenChair",
+               .position = {5.6f, -2.2f, 0},
+               .size = {1.8f, 1.2f},
+               .points = {{0, -0.1f}},
+               .sounds = {"place_soft"}}});
+  buildCast(room,
+            {.seats = {"ChairSeat"},
+             .holdables = {"CupRed", "CupYellow", "Apple", "Banana", "Orange", "Cupcake", "Bread", "Carrot",
+                           "Cheese", "Milk", "Teddy", "Ball"}},
+            propsAt({-10.5f, -3.6f, 0}, {-4.6f, -3.9f, 0}, {1.6f, -3.8f, 0}, {"TableTop", "CounterTop"}));
+}
+
+void addLivingRoomCast(rooms::RoomBuilder& room) {
+  buildCast(room,
+            {.seats = {"SofaSeat"},
+             .holdables = {"Duck", "Rocket", "BlockYellow", "Robot", "BlockRed", "BlockBlue"}},
+            propsAt({-1.2f, -4.2f, 0}, {6, -4.4f, 0}, {-8, -4.3f, 0}, {"ShelfTop", "ToyBox"}));
+}
+
+void addToyOnAThread(rooms::RoomBuilder& room) {
+  platform::World& w = room.world();
+  // The peg under the high shelf holds the string; a tap on it lifts the string over the room.
+  GameObject& peg = w.createObject("YoyoPeg");
+  peg.transform().setPosition({1.2f, 2.35f, 0});
+  draw(peg, "characters/yoyo_hook", {0.8f, 0.8f}, 3, Color::white(), "Default_Layer");
+  peg.addComponent<platform::BoxCollider2D>().setSize({0.8f, 0.8f});
+  peg.addComponent<ThreadHandler>();
+
+  room.sprite({.name = "YoyoHookSign",
+               .sprite = "characters/yoyo_hook",
+               .position = {7, 1.6f, 0},
+               .size = {1.2f, 1.2f},
+               .order = 3});
+  room.areas({{.name = "YoyoHook",
+               .furniture = "YoyoHookSign",
+               .position = {7, 1.2f, 0},
+               .size = {1.4f, 1.4f},
+               .points = {{0.1f, -0.35f}},
+               .sounds = {"place_soft"}}});
+
+  GameObject& thread = w.createTemplate("YoyoString");
+  thread.tag = "Thread";
+  auto& line = thread.addComponent<platform::LineRenderer>();
+  line.sortingLayerName = "Default_Layer";
+  line.sortingOrder = 4;
+  auto& renderer = thread.addComponent<ThreadRenderer>();
+  for (const char* name : {"StringTop", "StringEnd"})
+    renderer.arrayOfThreadPoints.emplace_back(w.createObject(name, &thread.transform()).transform());
+
+  GameObject& yoyo = w.createObject("Yoyo");
+  yoyo.transform().setPosition({1.2f, 0.2f, 0});
+  draw(yoyo, "characters/yoyo", {0.9f, 0.9f}, 6, Color::white(), "Default_Layer");
+  yoyo.addComponent<platform::BoxCollider2D>().setSize({0.9f, 0.9f});
+  yoyo.addComponent<SortOrderScript>();
+  auto& toy = yoyo.addComponent<AttacherObjects>();
+  toy.tappingSound = w.audio().clip("whoosh");
+  toy.startingStaticPoint = peg.transform();
+  toy.endingMovingPoint = yoyo.transform();
+  toy.ThreadTemplate = thread;
+  toy.threadColor = kTomato;
+  toy.threadWidth = 0.06f;
+  toy.minX = -3;
+  toy.maxX = 8;
+  toy.minY = -2;
+  toy.maxY = 2.2f;
+  if (GameObject* hook = room.named("YoyoHook"))
+    toy.arrayOfAreasToCollideWith.emplace_back(hook->getComponent<platform::Collider2D>());
+}
+
+}  // namespace characters
