@@ -4,8 +4,9 @@
 //
 //   AddDoor(world, {.name = "DoorToLobby", .position = {-12, -1.2f, 0}, .sceneNumber = SceneTable::kLobby});
 //
-// The scene needs the play world's picker (a RoomBuilder room has it). A door to a scene this
-// build does not have is drawn shut.
+// before RoomBuilder::finish, so the room's EnableDisableItems freezes the door with the rest. The
+// scene needs the play world's picker (a RoomBuilder room has it). A door to a scene this build
+// does not have is drawn shut.
 #include "platform/math.h"
 #include "shell/scene_table.h"
 

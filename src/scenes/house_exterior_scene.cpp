@@ -8,6 +8,7 @@
 #include "scenes/door_builder.h"
 #include "scenes/exit_button_builder.h"
 #include "scenes/room_builder.h"
+#include "scenes/settings_panel_builder.h"
 #include "shell/scene_table.h"
 
 namespace {
@@ -65,6 +66,8 @@ void build(platform::World& world) {
   for (const DoorDef& door : kDoors) AddDoor(world, door);
   room.finish();
   AddExitButton(world);
+  scenes::SettingsPanelBuilder::addSettingsPanel(world);
+  scenes::SettingsPanelBuilder::addRateUsPrompt(world, {.hasCharacterButton = false});
 }
 
 const platform::SceneRegistration registration("5-House Exterior", build);

@@ -9,6 +9,7 @@
 #include "scenes/door_builder.h"
 #include "scenes/exit_button_builder.h"
 #include "scenes/room_builder.h"
+#include "scenes/settings_panel_builder.h"
 #include "shell/scene_table.h"
 #include "world/camera_controller.h"
 
@@ -106,6 +107,8 @@ void build(platform::World& world) {
   room.finish();
   room.camera().addComponent<CameraController>();
   AddExitButton(world);
+  scenes::SettingsPanelBuilder::addSettingsPanel(world);
+  scenes::SettingsPanelBuilder::addRateUsPrompt(world, {.hasCharacterButton = false});
 }
 
 const platform::SceneRegistration registration("1-Lobby", build);

@@ -12,6 +12,7 @@
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/scrollbar.h"
 #include "platform/world.h"
+#include "scenes/settings_panel_builder.h"
 #include "scenes/shell_ui.h"
 #include "shell/scene_table.h"
 #include "shell/selection_script.h"
@@ -60,7 +61,7 @@ void build(platform::World& world) {
   platform::Image& ribbon = shell_ui::image(world, ui, "Title", "shell/title_ribbon",
                                             {.anchor = {0.5f, 1}, .at = {0, -130}, .size = {1200, 230}});
   shell_ui::label(world, ribbon.transform(), "TitleText", "Where shall we play?",
-                  {.at = {0, 16}, .size = {1000, 160}}, 84, platform::Color::white());
+                  {.at = {0, 16}, .size = {1100, 160}}, 72, platform::Color::white());
 
   platform::GameObject& view =
       shell_ui::element(world, ui, "Scroll View", {.at = {0, -40}, .size = kViewSize});
@@ -105,12 +106,14 @@ void build(platform::World& world) {
     selection.levels.push_back(p.scene);
   }
 
-  platform::Button& home = shell_ui::button(world, ui, "HomeButton", "shell/button_home",
+  platform::Button& home = shell_ui::button(world, ui, "MenuButton", "shell/button_home",
                                             {.anchor = {1, 1}, .at = {-120, -120}, .size = {180, 180}},
                                             choose(SceneTable::kMainMenu));
   selection.levelHandler.push_back(home.gameObject());
   selection.scroll = view;
   selection.levelSelection = world.audio().clip("whoosh");
+  scenes::SettingsPanelBuilder::addSettingsPanel(world, {.look = scenes::SettingsLook::Sliders});
+  selection.settingBtn = *world.find("SettingsButton");
 }
 
 const platform::SceneRegistration registration("1-Selection", build);

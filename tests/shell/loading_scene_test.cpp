@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "ads/ads_setup.h"
 #include "core/game_manager.h"
+#include "platform/ads/ad_networks.h"
+#include "platform/ads/main_network.h"
 #include "shell/loading_screen.h"
 #include "shell/scene_table.h"
 #include "shell/screen_fader.h"
@@ -130,4 +133,34 @@ TEST(LoadingScene, LoadSceneStoresTheNumberForTheLoadingScreen) {
   TestWorld tw;
   LoadingScene::LoadScene(13);
   EXPECT_EQ(LoadingScene::SceneNumber, 13);
+}
+
+TEST(LoadingScene, BannerShowsWhileTheBarFillsAndEachDueInterstitialIsAskedFor) {
+  using platform::ads::NetworkKind;
+  struct Case {
+    bool showAds, showAdsOnHome;
+    int shows;
+  };
+  for (Case c : {Case{false, false, 0}, Case{true, false, 1}, Case{true, true, 2}}) {
+    SCOPED_TRACE(std::to_string(c.showAds) + std::to_string(c.showAdsOnHome));
+    TestWorld tw;
+    CreateAdObjects(tw.world());
+    tw.seconds(1);  // the networks start and load
+    MobAdsNetwork::instance->HideBanner();
+    tw.frames(1);
+    GameManager::showAds = c.showAds;
+    GameManager::showAdsOnHome = c.showAdsOnHome;
+    platform::ads::AdNetworks& ads = tw->ads();
+    LoadingScene::SceneNumber = 13;
+    LoadingScreen screen(tw);
+    tw.frames(2);
+    EXPECT_EQ(ads.main().visibleBanners().size(), 1u);
+    tw.seconds(2);
+    const int shows =
+        ads.countCalls(NetworkKind::Main, "show") + ads.countCalls(NetworkKind::Secondary, "show");
+    EXPECT_EQ(shows, c.shows);
+    tw.seconds(8);  // full, also after a secondary network's ad that stops game time while it plays
+    EXPECT_EQ(screen.started.size(), 1u);
+    EXPECT_TRUE(ads.main().visibleBanners().empty());
+  }
 }
