@@ -9,6 +9,7 @@
 // kept free for a wardrobe.
 #include "platform/scene_registry.h"
 #include "platform/world.h"
+#include "scenes/character_content.h"
 #include "scenes/furniture_builder.h"
 #include "scenes/room_builder.h"
 #include "world/camera_controller.h"
@@ -178,6 +179,7 @@ void build(platform::World& world) {
   furniture.generators(kGenerators);
   room.areas(kAreas);
   room.items(kItems);
+  characters::addBedroomCast(room);
   furniture.finish();
   room.finish();
   room.camera().addComponent<CameraController>();

@@ -246,8 +246,8 @@ void build(platform::World& world) {
   room.sprites(kFurniture);
   room.areas(kAreas);
   room.items(kItems);
-  room.finish();
   characters::addKitchenCast(room);
+  room.finish();
   room.camera().addComponent<CameraController>();
 }
 

@@ -182,9 +182,9 @@ void build(platform::World& world) {
   room.sprites(kFurniture);
   room.areas(kAreas);
   room.items(kItems);
-  room.finish();
   characters::addLivingRoomCast(room);
   characters::addToyOnAThread(room);
+  room.finish();
 
   platform::GameObject& canvas = world.createObject("Canvas");
   canvas.addComponent<platform::Canvas>();

@@ -98,7 +98,7 @@ class RoomBuilder {
   void areas(const std::vector<AreaDef>& defs);
   void items(const std::vector<ItemDef>& defs);
 
-  // Lists every item built so far with the scene's SortOrderManager, and every interactive thing of
+  // Adds every item built so far to the scene's SortOrderManager's list, and every interactive thing of
   // the scene (tap activities, cupboards, draggable things, characters, UI buttons) with the
   // room's EnableDisableItems, which freezes them while a pop-up is open.
   void finish();
