@@ -52,9 +52,10 @@ TEST_F(AdsTapsTest, OnAFullScreenAdATapClicksAndTheCloseButtonCloses) {
   tw.seconds(1);
   ads.secondary().show("u", owner,
                        {.click = [&](const std::string&) { events.push_back("click"); },
-                        .complete = [&](const std::string&, ShowCompletionState s) {
-                          events.push_back(s == ShowCompletionState::Unknown ? "closed early" : "other");
-                        }});
+                        .complete =
+                            [&](const std::string&, ShowCompletionState s) {
+                              events.push_back(s == ShowCompletionState::Unknown ? "closed early" : "other");
+                            }});
   tw.frames(1);
   tap(layout.closeButton());  // not shown yet: a click on the ad
   tap(layout.fullScreen());
