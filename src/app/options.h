@@ -12,8 +12,8 @@
 
 namespace app {
 
-// The scene a run starts in when --scene is not given: the kitchen, until the main menu exists.
-inline constexpr std::string_view kDefaultScene = "2-Kitchen";
+// The scene a run starts in when --scene is not given: the main menu, which sets the app up.
+inline constexpr std::string_view kDefaultScene = "0-Main Menu";
 inline constexpr double kDefaultHeadlessSeconds = 5;
 
 struct Options {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ads/mob_ads_network.h"
 #include "core/game_manager.h"
 #include "platform/global_reset.h"
 #include "platform/log.h"
@@ -13,11 +14,19 @@
 
 namespace {
 platform::globals::ResetRegistration reset([] { LoadingScene::SceneNumber = 0; });
+
+MobAdsNetwork* ads() {
+  return MobAdsNetwork::instance.get();
+}
 }  // namespace
 
 void LoadingScene::LoadScene(int sceneNumber) {
   SceneNumber = sceneNumber;
   if (auto* world = platform::World::current()) world->loadScene(kSceneName);
+}
+
+void LoadingScene::Awake() {
+  if (auto* mediator = ads()) mediator->ShowBanner();
 }
 
 void LoadingScene::Start() {
@@ -53,6 +62,7 @@ void LoadingScene::Update() {
       if (image->fillAmount * 100 >= 50) AskForDueInterstitial();
     } else if (!barFilled) {
       barFilled = true;
+      if (auto* mediator = ads()) mediator->HideBanner();
       LeaveScene::FadeOut();
       LoadDesiredScene();
     }
@@ -71,6 +81,7 @@ void LoadingScene::AskForDueInterstitial() {
   } else {
     return;
   }
+  if (auto* mediator = ads()) mediator->ShowInterstitial();
 }
 
 void LoadingScene::LoadDesiredScene() {

@@ -30,6 +30,7 @@ class LoadingScene : public platform::Behaviour {
   // The one entry point of every scene change through the loading screen.
   static void LoadScene(int sceneNumber);
 
+  void Awake() override;
   void Start() override;
   void Update() override;
 

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "ads/ads_setup.h"
 #include "core/game_manager.h"
+#include "platform/ads/ad_networks.h"
+#include "platform/ads/main_network.h"
 #include "shell/loading_screen.h"
 #include "shell/scene_table.h"
 #include "shell/screen_fader.h"
@@ -74,16 +77,15 @@ TEST(LoadingScene, BarReadsRoundedPercentButTheUnroundedFillDecides) {
 
 TEST(LoadingScene, TwoBarsFillInStepAndTheNextSceneIsAskedForOnce) {
   TestWorld tw;
+  LoadingScene::SceneNumber = 13;
   LoadingScreen screen(tw, 2);
   tw.seconds(2);
   EXPECT_FLOAT_EQ(screen.bar(0).fillAmount, screen.bar(1).fillAmount);
   EXPECT_NEAR(screen.bar(0).fillAmount, 0.6f, 0.01f);
   EXPECT_FALSE(tw.logged(kLoadingLine));
-  tw.seconds(1.5);  // full at 3.33 s
-  EXPECT_EQ(screen.percentage(), "100%");
-  EXPECT_EQ(ScreenFader::instance->FadingDirection, 1);
-  tw.seconds(2);
+  tw.seconds(3);  // full at 3.33 s
   EXPECT_EQ(tw.countLogged(kLoadingLine), 1);
+  EXPECT_EQ(screen.started, std::vector<std::string>{"5-House Exterior"});
 }
 
 TEST(LoadingScene, BarStandsStillWhileTimeIsStopped) {
@@ -97,15 +99,33 @@ TEST(LoadingScene, BarStandsStillWhileTimeIsStopped) {
   EXPECT_FALSE(tw.logged(kLoadingLine));
 }
 
-TEST(LoadingScene, NumberWithoutASceneIsReportedAndLeadsToTheMainMenu) {
-  for (int number : {-1, 4, 5, 9, 17}) {
-    SCOPED_TRACE(number);
+TEST(LoadingScene, NumberLeadsToItsSceneAndANumberWithoutOneToTheMainMenu) {
+  const std::string noScene = "error: LoadingScene: no scene has the number ";
+  struct Case {
+    int number;
+    const char* scene;
+    std::string error;
+  };
+  const Case cases[] = {
+      {0, "0-Main Menu", ""},
+      {13, "5-House Exterior", ""},
+      {-1, "0-Main Menu", noScene + "-1; going to the main menu"},
+      {4, "0-Main Menu", noScene + "4; going to the main menu"},
+      {17, "0-Main Menu", noScene + "17; going to the main menu"},
+      {14, "0-Main Menu",
+       "error: LoadingScene: scene 14 (\"6-Lawn\") is not in this build; going to the main menu"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.number);
     TestWorld tw;
-    LoadingScene::SceneNumber = number;
+    LoadingScene::SceneNumber = c.number;
     LoadingScreen screen(tw);
     tw.seconds(3.5);
-    EXPECT_TRUE(tw.logged("error: LoadingScene: no scene has the number " + std::to_string(number) +
-                          "; going to the main menu"));
+    EXPECT_EQ(screen.started, std::vector<std::string>{c.scene});
+    std::vector<std::string> errors;
+    for (const std::string& line : tw.logLines())
+      if (line.starts_with("error: ")) errors.push_back(line);
+    EXPECT_EQ(errors, c.error.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.error});
   }
 }
 
@@ -113,4 +133,34 @@ TEST(LoadingScene, LoadSceneStoresTheNumberForTheLoadingScreen) {
   TestWorld tw;
   LoadingScene::LoadScene(13);
   EXPECT_EQ(LoadingScene::SceneNumber, 13);
+}
+
+TEST(LoadingScene, BannerShowsWhileTheBarFillsAndEachDueInterstitialIsAskedFor) {
+  using platform::ads::NetworkKind;
+  struct Case {
+    bool showAds, showAdsOnHome;
+    int shows;
+  };
+  for (Case c : {Case{false, false, 0}, Case{true, false, 1}, Case{true, true, 2}}) {
+    SCOPED_TRACE(std::to_string(c.showAds) + std::to_string(c.showAdsOnHome));
+    TestWorld tw;
+    CreateAdObjects(tw.world());
+    tw.seconds(1);  // the networks start and load
+    MobAdsNetwork::instance->HideBanner();
+    tw.frames(1);
+    GameManager::showAds = c.showAds;
+    GameManager::showAdsOnHome = c.showAdsOnHome;
+    platform::ads::AdNetworks& ads = tw->ads();
+    LoadingScene::SceneNumber = 13;
+    LoadingScreen screen(tw);
+    tw.frames(2);
+    EXPECT_EQ(ads.main().visibleBanners().size(), 1u);
+    tw.seconds(2);
+    const int shows =
+        ads.countCalls(NetworkKind::Main, "show") + ads.countCalls(NetworkKind::Secondary, "show");
+    EXPECT_EQ(shows, c.shows);
+    tw.seconds(8);  // full, also after a secondary network's ad that stops game time while it plays
+    EXPECT_EQ(screen.started.size(), 1u);
+    EXPECT_TRUE(ads.main().visibleBanners().empty());
+  }
 }

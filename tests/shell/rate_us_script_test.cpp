@@ -16,6 +16,7 @@
 #include "shell/parental_gate.h"
 #include "shell/ui_tap.h"
 #include "support/test_world.h"
+#include "world/character_bar_controller.h"
 
 using testing_support::passGate;
 using testing_support::tapUi;
@@ -146,4 +147,22 @@ TEST_F(RateUsTest, AStorePageThatCannotOpenIsNotCountedAsRated) {
   EXPECT_FALSE(tw->settings().hasKey(RateUsScript::kRatedKey));
   EXPECT_EQ(tw->time().timeScale, 1);
   EXPECT_EQ(silentStartsBeforePrompt(), 0) << "the prompt comes back at the next counting start";
+}
+
+TEST_F(RateUsTest, ClosingWhitensTheCharacterBarsPanelButtonWhereTheSceneHasOne) {
+  ASSERT_EQ(silentStartsBeforePrompt(), 3);
+  platform::GameObject& panelButton = tw->createObject("CharacterPanel");
+  auto& image = panelButton.addComponent<platform::Image>();
+  tw->createObject("CharacterBar").addComponent<CharacterBarController>().characterPanelTransform =
+      panelButton.transform();
+  tw.frames(1);
+  for (const bool hasCharacterButton : {false, true}) {
+    SCOPED_TRACE(hasCharacterButton);
+    image.color = {0.5f, 0.5f, 0.5f, 1};
+    RateUsScript::instance->hasCharacterButton = hasCharacterButton;
+    RateUsScript::instance->ShowRateUsPopUp();
+    tw.seconds(0.6);
+    tapUi(tw, "LaterButton");
+    EXPECT_EQ(image.color == platform::Color::white(), hasCharacterButton);
+  }
 }

@@ -1,0 +1,75 @@
+// "5-House Exterior": the front of the house on a sunny day, one screen wide. Four doors lead in:
+// the front door to the hall, the left one to the kitchen, the right one to the living room and
+// the balcony door to the bedroom. The map button in the corner leads to the room selection.
+//
+// Layout (world units): the screen shows x -8.9..8.9 and y -5..5; the grass starts at y -3.
+#include "platform/scene_registry.h"
+#include "platform/world.h"
+#include "scenes/door_builder.h"
+#include "scenes/exit_button_builder.h"
+#include "scenes/room_builder.h"
+#include "scenes/settings_panel_builder.h"
+#include "shell/scene_table.h"
+
+namespace {
+
+const rooms::RoomDef kRoom{
+    .name = "5-House Exterior",
+    .background = {.name = "Background",
+                   .sprite = "shell/exterior_background",
+                   .size = {18, 10},
+                   .order = -50},
+    .floorPosition = {0, -4, 0},
+    .floorSize = {18, 2},
+};
+
+const std::vector<rooms::SpriteDef> kScenery{
+    {.name = "House",
+     .sprite = "shell/house_front",
+     .position = {0, 0.2f, 0},
+     .size = {13, 8.4f},
+     .order = 1},
+    {.name = "Tree", .sprite = "shell/tree", .position = {-7.6f, -0.6f, 0}, .size = {3, 5}, .order = 2},
+    {.name = "Bush", .sprite = "shell/bush", .position = {7.6f, -3, 0}, .size = {2.6f, 1.6f}, .order = 2},
+};
+
+const std::vector<DoorDef> kDoors{
+    {.name = "FrontDoor",
+     .sprite = "shell/door_red",
+     .sign = "shell/icon_lobby",
+     .position = {0, -2.15f, 0},
+     .size = {2.4f, 3.7f},
+     .sceneNumber = SceneTable::kLobby},
+    {.name = "KitchenDoor",
+     .sprite = "shell/door_yellow",
+     .sign = "shell/icon_kitchen",
+     .position = {-4, -2.4f, 0},
+     .size = {2, 3.2f},
+     .sceneNumber = SceneTable::kKitchen},
+    {.name = "LivingRoomDoor",
+     .sprite = "shell/door_blue",
+     .sign = "shell/icon_living_room",
+     .position = {4, -2.4f, 0},
+     .size = {2, 3.2f},
+     .sceneNumber = SceneTable::kLivingRoom},
+    {.name = "BedroomDoor",
+     .sprite = "shell/door_purple",
+     .sign = "shell/icon_bedroom",
+     .position = {0, 1.9f, 0},
+     .size = {1.8f, 2.6f},
+     .sceneNumber = SceneTable::kBedroom},
+};
+
+void build(platform::World& world) {
+  rooms::RoomBuilder room(world, kRoom);
+  room.sprites(kScenery);
+  for (const DoorDef& door : kDoors) AddDoor(world, door);
+  room.finish();
+  AddExitButton(world);
+  scenes::SettingsPanelBuilder::addSettingsPanel(world);
+  scenes::SettingsPanelBuilder::addRateUsPrompt(world, {.hasCharacterButton = false});
+}
+
+const platform::SceneRegistration registration("5-House Exterior", build);
+
+}  // namespace

@@ -1,0 +1,62 @@
+#pragma once
+// Building blocks of the menu screens (main menu, loading screen, room selection): canvases, panels,
+// pictures, labels and buttons in the UI's 1920 x 1080 reference units, plus the objects every
+// such screen needs (GameManager, SoundManager, the screen fader). Scenes read like their layout.
+#include <functional>
+#include <string>
+
+#include "platform/math.h"
+
+namespace platform {
+class Button;
+class GameObject;
+class Image;
+class Text;
+class Transform;
+class World;
+}  // namespace platform
+
+namespace shell_ui {
+
+// Where an element sits in its container: anchor (0..1 of the container), offset from that anchor
+// to the element's centre, size.
+struct Place {
+  platform::Vec2 anchor{0.5f, 0.5f};
+  platform::Vec2 at{0, 0};
+  platform::Vec2 size{100, 100};
+};
+
+inline constexpr platform::Vec2 kFullScreenSize{1920, 1080};
+
+// The palette (assets/sprites/palette.md) for plain UI colours.
+namespace colors {
+inline constexpr platform::Color kOutline{0.169f, 0.169f, 0.227f, 1};
+inline constexpr platform::Color kCream{1, 0.957f, 0.863f, 1};
+inline constexpr platform::Color kSky{0.561f, 0.827f, 1, 1};
+inline constexpr platform::Color kDim{0.169f, 0.169f, 0.227f, 0.6f};
+}  // namespace colors
+
+// GameManager, a SoundManager with its two sources and the common click, and a screen fader.
+void addManagers(platform::World& world);
+
+platform::GameObject& canvas(platform::World& world, const std::string& name, int sortingOrder = 0);
+// An element with a RectTransform only (a group, a scroll view's parts).
+platform::GameObject& element(platform::World& world, platform::Transform& parent, const std::string& name,
+                              const Place& place);
+// An element stretched over its whole container.
+platform::GameObject& fill(platform::World& world, platform::Transform& parent, const std::string& name);
+// A picture: the sprite (below assets/sprites, without ".svg") or, when empty, a plain colour.
+platform::Image& image(platform::World& world, platform::Transform& parent, const std::string& name,
+                       const std::string& sprite, const Place& place);
+// A label that lets presses through to what is under it.
+platform::Text& label(platform::World& world, platform::Transform& parent, const std::string& name,
+                      const std::string& text, const Place& place, int fontSize,
+                      platform::Color color = colors::kOutline);
+// A picture button; the click runs `onClick`. A non-empty caption is written across it.
+platform::Button& button(platform::World& world, platform::Transform& parent, const std::string& name,
+                         const std::string& sprite, const Place& place, std::function<void()> onClick,
+                         const std::string& caption = "");
+// A full-screen dark layer that catches every touch under a pop-up.
+platform::Image& dimmer(platform::World& world, platform::Transform& parent, const std::string& name);
+
+}  // namespace shell_ui
