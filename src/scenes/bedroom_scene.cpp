@@ -9,6 +9,7 @@
 // kept free for a wardrobe.
 #include "platform/scene_registry.h"
 #include "platform/world.h"
+#include "scenes/door_builder.h"
 #include "scenes/furniture_builder.h"
 #include "scenes/room_builder.h"
 #include "world/camera_controller.h"
@@ -179,6 +180,7 @@ void build(platform::World& world) {
   room.areas(kAreas);
   room.items(kItems);
   furniture.finish();
+  AddDoor(world, {.name = "DoorToLobby", .position = {-11.5f, 0.1f, 0}});
   room.finish();
   room.camera().addComponent<CameraController>();
 }

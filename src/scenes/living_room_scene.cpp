@@ -20,6 +20,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/world.h"
 #include "scenes/character_content.h"
+#include "scenes/door_builder.h"
 #include "scenes/room_builder.h"
 #include "world/camera_controller1.h"
 
@@ -182,6 +183,7 @@ void build(platform::World& world) {
   room.sprites(kFurniture);
   room.areas(kAreas);
   room.items(kItems);
+  AddDoor(world, {.name = "DoorToLobby", .position = {1.2f, -1, 0}, .order = 1});
   room.finish();
   characters::addLivingRoomCast(room);
   characters::addToyOnAThread(room);

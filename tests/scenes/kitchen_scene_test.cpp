@@ -107,6 +107,7 @@ TEST_F(KitchenScene, EveryThingDraggedIntoTheSkyAndLetGoComesToRest) {
 TEST_F(KitchenScene, TenThousandRandomTouchesLeaveEveryThingVisibleInTheRoom) {
   Random random(20240601);
   const Screen screen = tw->screen();
+  tw->find("DoorToLobby")->setActive(false);  // the stream stays in the kitchen
   for (int touch = 1; touch <= 10000; ++touch) {
     Vec2 finger{random.range(0.0f, float(screen.width)), random.range(0.0f, float(screen.height))};
     tw->input().touchDown(0, finger);
