@@ -11,6 +11,7 @@
 #include "platform/sprite_renderer.h"
 #include "platform/ui/button.h"
 #include "platform/world.h"
+#include "shell/screen_fader.h"
 #include "world/interactable.h"
 #include "world/item_mover.h"
 #include "world/locker_object.h"
@@ -61,6 +62,8 @@ RoomBuilder::RoomBuilder(platform::World& world, const RoomDef& room) : world_(w
   managers.addComponent<MainScript>().bgTransform = background.transform();
   managers.addComponent<SortOrderManager>();
   managers_ = managers;
+
+  world.createObject("ScreenFader").addComponent<ScreenFader>();
 
   platform::GameObject& sound = world.createObject("SoundManager");
   auto& effects =

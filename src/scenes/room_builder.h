@@ -2,7 +2,7 @@
 // Room scenes are written as plain data: the scenery, the placing areas and the things a child can
 // carry, one aggregate each with designated initialisers. RoomBuilder turns that data into the
 // scene's objects with the play-world components every room needs (MainScript, ItemMover on the
-// main camera, SortOrderManager, SoundManager, GameManager).
+// main camera, SortOrderManager, SoundManager, GameManager, the screen fader).
 //
 // Names in the data refer to earlier entries (an area names the furniture it sits on, an item the
 // areas it may go to); a name that is not there is logged with the room's name and left out, so a
