@@ -87,11 +87,13 @@ const std::vector<rooms::GeneratorDef> kGenerators{
 };
 
 const std::vector<AreaDef> kAreas{
+    // Areas keep half a unit clear of the floor's collider (top at y -1.8): a drop onto the floor
+    // near a full area would otherwise try the area after meeting the floor and end up on neither.
     {.name = "BedTop",
      .furniture = "Bed",
-     .position = {-5.2f, -1.45f, 0},
-     .size = {6.4f, 1.4f},
-     .points = {{-2.4f, 0}, {-0.8f, 0}, {0.8f, 0}, {2.4f, 0}},
+     .position = {-5.2f, -1, 0},
+     .size = {6.4f, 0.6f},
+     .points = {{-2.4f, -0.45f}, {-0.8f, -0.45f}, {0.8f, -0.45f}, {2.4f, -0.45f}},
      .sounds = {"place_soft"}},
     {.name = "ChestTop",
      .furniture = "Drawer",
@@ -101,9 +103,9 @@ const std::vector<AreaDef> kAreas{
      .sounds = {"place"}},
     {.name = "DrawerInside",
      .furniture = "Drawer",
-     .position = {4.6f, -2.25f, 0},
-     .size = {3.4f, 1.2f},
-     .points = {{-1, 0}, {0, 0}, {1, 0}},
+     .position = {4.6f, -1, 0},
+     .size = {3.4f, 0.6f},
+     .points = {{-1, -0.95f}, {0, -0.95f}, {1, -0.95f}},
      .sounds = {"place_soft"}},
 };
 

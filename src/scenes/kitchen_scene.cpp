@@ -2,6 +2,11 @@
 // food, pots and toys can be carried to the counter, the hob, the table, the plate rack, the shelf
 // or the floor; the bin takes anything that is not a toy and hands it back at its start.
 //
+// The fridge and the cabinet under the counter open at a tap (food can be taken out and put in),
+// the radio plays a tune, the tap over the plate rack splashes water, the oven turns on and bakes a
+// cake, the fruit basket hands out a fruit above it and the vegetable crate puts a vegetable
+// straight into the finger.
+//
 // Layout (world units): the room spans x -16..16 and y -5..5; the floor's top edge is at y -1.8
 // and things dropped above the room settle at the floor's y (-3.4). Furniture stands at the back
 // of the floor (its feet at y -2.6). Areas sit over the tops they belong to; their points are where
@@ -10,6 +15,7 @@
 #include "platform/world.h"
 #include "scenes/character_content.h"
 #include "scenes/door_builder.h"
+#include "scenes/furniture_builder.h"
 #include "scenes/room_builder.h"
 #include "world/camera_controller.h"
 
@@ -31,11 +37,6 @@ const rooms::RoomDef kRoom{
 };
 
 const std::vector<SpriteDef> kFurniture{
-    {.name = "Fridge",
-     .sprite = "kitchen/fridge",
-     .position = {-13.4f, 0.7f, 0},
-     .size = {3, 6.6f},
-     .order = 1},
     {.name = "Counter", .sprite = "kitchen/counter", .position = {-8, -1, 0}, .size = {6, 3.2f}, .order = 2},
     {.name = "Stove",
      .sprite = "kitchen/stove",
@@ -56,7 +57,106 @@ const std::vector<SpriteDef> kFurniture{
      .order = 2},
 };
 
+const std::vector<rooms::CupboardDef> kCupboards{
+    {.name = "Fridge",
+     .closedSprite = "kitchen/fridge",
+     .openSprite = "kitchen/fridge_open",
+     .position = {-13.4f, 0.7f, 0},
+     .size = {3, 6.6f},
+     .order = 1,
+     .areas = {"FridgeTop", "FridgeMiddle"}},
+    {.name = "Cabinet",
+     .closedSprite = "kitchen/cabinet",
+     .openSprite = "kitchen/cabinet_open",
+     .position = {-8, -1.55f, 0},
+     .size = {5.3f, 1.35f},
+     .order = 4,
+     .areas = {"CabinetShelf"}},
+};
+
+const std::vector<rooms::SwitchDef> kSwitches{
+    {.name = "Radio",
+     .sprite = "kitchen/radio",
+     .position = {11.2f, 1.8f, 0},
+     .size = {1.8f, 1.2f},
+     .order = 3,
+     .tappingSound = "click",
+     .loopingSound = "radio_tune",
+     .turnOffBGMusic = true,
+     .light = SpriteDef{.name = "RadioNotes",
+                        .sprite = "kitchen/music_notes",
+                        .position = {12.1f, 3, 0},
+                        .size = {1, 1},
+                        .order = 4}},
+    {.name = "Faucet",
+     .sprite = "kitchen/faucet",
+     .position = {1.6f, 2.2f, 0},
+     .size = {1.6f, 1.22f},
+     .order = 3,
+     .tappingSound = "splash",
+     .loopingSound = "water_run",
+     .burst = rooms::BurstDef{.offset = {0.63f, -0.55f},
+                              .duration = 1.2f,
+                              .count = 30,
+                              .speed = 1.5f,
+                              .lifetime = 0.45f,
+                              .size = 0.16f,
+                              .cone = 12,
+                              .color = {0.56f, 0.83f, 1, 1}}},
+};
+
+const std::vector<rooms::StateChangerDef> kChangers{
+    {.name = "Oven",
+     .sprites = {"kitchen/oven_off", "kitchen/oven_on", "kitchen/oven_cake"},
+     .position = {-3.5f, -1.4f, 0},
+     .size = {1.8f, 1.2f},
+     .order = 3,
+     .tappingSound = "bell"},
+};
+
+// Where the fruit basket's fruit comes out, and where the crate keeps its vegetables.
+constexpr platform::Vec3 kOverTheBasket{8.6f, 3.05f, 0};
+constexpr platform::Vec3 kInTheCrate{-2.3f, -2.6f, 0};
+
+const std::vector<rooms::GeneratorDef> kGenerators{
+    {.name = "FruitBasket",
+     .sprite = "kitchen/fruit_basket",
+     .position = {8.6f, 1.75f, 0},
+     .size = {1.9f, 1.19f},
+     .order = 3,
+     .items = {"Pear", "Grapes", "Strawberry"},
+     .point = {0, 1.3f}},
+    {.name = "VeggieCrate",
+     .sprite = "kitchen/veggie_crate",
+     .position = {-2.3f, -3, 0},
+     .size = {1.9f, 1.19f},
+     .order = 3,
+     .items = {"Tomato", "Potato"},
+     .intoTheFinger = true},
+};
+
 const std::vector<AreaDef> kAreas{
+    // Inside the fridge and the cabinet: hidden with what they hold while the door is shut.
+    {.name = "FridgeTop",
+     .furniture = "Fridge",
+     .position = {-13.4f, 2.4f, 0},
+     .size = {2.6f, 1.6f},
+     .points = {{-0.6f, -0.2f}, {0.6f, -0.2f}},
+     .sounds = {"place_soft"}},
+    {.name = "FridgeMiddle",
+     .furniture = "Fridge",
+     .position = {-13.4f, 0.25f, 0},
+     .size = {2.6f, 1.6f},
+     .points = {{-0.6f, -0.2f}, {0.6f, -0.2f}},
+     .sounds = {"place_soft"}},
+    // Half a unit clear of the floor's collider (top at y -1.8): a drop onto the floor near a full
+    // shelf would otherwise try the shelf after meeting the floor and end up on neither.
+    {.name = "CabinetShelf",
+     .furniture = "Cabinet",
+     .position = {-8, -1.1f, 0},
+     .size = {4.8f, 0.4f},
+     .points = {{-1.6f, -0.38f}, {0, -0.38f}, {1.6f, -0.38f}},
+     .sounds = {"place"}},
     {.name = "CounterTop",
      .furniture = "Counter",
      .position = {-8, 1.15f, 0},
@@ -95,7 +195,8 @@ const std::vector<AreaDef> kAreas{
 };
 
 // Where each kind of thing may go.
-const std::vector<const char*> kFood{"CounterTop", "TableTop", "ShelfTop", "Bin"};
+const std::vector<const char*> kFood{"CounterTop", "TableTop",     "ShelfTop",    "Bin",
+                                     "FridgeTop",  "FridgeMiddle", "CabinetShelf"};
 const std::vector<const char*> kPlates{"DishRack", "CounterTop", "TableTop", "ShelfTop", "Bin"};
 const std::vector<const char*> kCookware{"Hob", "CounterTop", "TableTop", "Bin"};
 const std::vector<const char*> kToys{"ShelfTop", "TableTop"};
@@ -240,16 +341,91 @@ const std::vector<ItemDef> kItems{
      .tag = "Balloon",
      .sounds = {"balloon_squeak"},
      .tappingSound = "balloon_squeak"},
+    // Kept cold in the fridge and dry in the cabinet.
+    {.name = "Juice",
+     .sprite = "kitchen/juice",
+     .size = {0.9f, 0.9f},
+     .areas = kFood,
+     .in = "FridgeTop",
+     .point = 0},
+    {.name = "IceCream",
+     .sprite = "kitchen/ice_cream",
+     .size = {0.9f, 0.9f},
+     .areas = kFood,
+     .in = "FridgeTop",
+     .point = 1,
+     .sounds = {"place_soft"}},
+    {.name = "Yogurt",
+     .sprite = "kitchen/yogurt",
+     .size = {0.9f, 0.9f},
+     .areas = kFood,
+     .in = "FridgeMiddle",
+     .point = 1,
+     .sounds = {"place_soft"}},
+    {.name = "Cookies",
+     .sprite = "kitchen/cookies",
+     .size = {0.9f, 0.9f},
+     .areas = kFood,
+     .in = "CabinetShelf",
+     .point = 0},
+    {.name = "Jam",
+     .sprite = "kitchen/jam",
+     .size = {0.9f, 0.9f},
+     .areas = kFood,
+     .in = "CabinetShelf",
+     .point = 2},
+    // Handed out by the fruit basket and the crate.
+    {.name = "Pear",
+     .sprite = "kitchen/pear",
+     .size = {0.9f, 0.9f},
+     .areas = kFood,
+     .at = kOverTheBasket,
+     .sounds = {"place_soft"},
+     .isOnGround = false},
+    {.name = "Grapes",
+     .sprite = "kitchen/grapes",
+     .size = {0.9f, 0.9f},
+     .areas = kFood,
+     .at = kOverTheBasket,
+     .sounds = {"place_soft"},
+     .isOnGround = false},
+    {.name = "Strawberry",
+     .sprite = "kitchen/strawberry",
+     .size = {0.8f, 0.8f},
+     .areas = kFood,
+     .at = kOverTheBasket,
+     .sounds = {"place_soft"},
+     .isOnGround = false},
+    {.name = "Tomato",
+     .sprite = "kitchen/tomato",
+     .size = {0.9f, 0.9f},
+     .areas = kFood,
+     .at = kInTheCrate,
+     .sounds = {"place_soft"},
+     .isOnGround = false},
+    {.name = "Potato",
+     .sprite = "kitchen/potato",
+     .size = {0.9f, 0.9f},
+     .areas = kFood,
+     .at = kInTheCrate,
+     .sounds = {"place_soft"},
+     .isOnGround = false},
 };
 
 void build(platform::World& world) {
   rooms::RoomBuilder room(world, kRoom);
   room.sprites(kFurniture);
+  rooms::FurnitureBuilder furniture(room);
+  furniture.cupboards(kCupboards);
+  furniture.switches(kSwitches);
+  furniture.stateChangers(kChangers);
+  furniture.generators(kGenerators);
   room.areas(kAreas);
   room.items(kItems);
   AddDoor(
       world,
       {.name = "DoorToLobby", .sign = "", .position = {3.7f, -0.4f, 0}, .size = {1.8f, 2.8f}, .order = 1});
+  furniture.finish();
   room.finish();
   characters::addKitchenCast(room);
   room.camera().addComponent<CameraController>();

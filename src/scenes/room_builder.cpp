@@ -9,7 +9,6 @@
 #include "platform/collider2d.h"
 #include "platform/log.h"
 #include "platform/sprite_renderer.h"
-#include "platform/ui/button.h"
 #include "platform/world.h"
 #include "shell/screen_fader.h"
 #include "world/interactable.h"
@@ -61,6 +60,7 @@ RoomBuilder::RoomBuilder(platform::World& world, const RoomDef& room) : world_(w
   managers.addComponent<GameManager>();
   managers.addComponent<MainScript>().bgTransform = background.transform();
   managers.addComponent<SortOrderManager>();
+  suspension_ = managers.addComponent<EnableDisableItems>();
   managers_ = managers;
 
   world.createObject("ScreenFader").addComponent<ScreenFader>();
@@ -166,7 +166,7 @@ void RoomBuilder::finish() {
   auto* sorter = managers_->getComponent<SortOrderManager>();
   sorter->arrayOfInteractableObjects = items_;
 
-  auto& suspension = managers_->addComponent<EnableDisableItems>();
+  EnableDisableItems& suspension = *suspension_;
   world_.forEachObject(
       [&](platform::GameObject& o) {
         const platform::Ref<platform::GameObject> ref(&o);
@@ -179,9 +179,12 @@ void RoomBuilder::finish() {
               Interactable::isCharacterObject ? Interactable::isCharacterObject(o) : o.tag == "Character";
           (character ? suspension.characterObject : suspension.dragObject).push_back(ref);
         }
-        if (o.getComponent<platform::Button>()) suspension.buttons.push_back(ref);
       },
       true);
+}
+
+EnableDisableItems& RoomBuilder::suspension() const {
+  return *suspension_;
 }
 
 platform::GameObject* RoomBuilder::named(const std::string& name) const {

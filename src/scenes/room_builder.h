@@ -21,6 +21,7 @@ class Transform;
 class World;
 }  // namespace platform
 
+class EnableDisableItems;
 class PlacingObjectData;
 
 namespace rooms {
@@ -98,10 +99,14 @@ class RoomBuilder {
   void areas(const std::vector<AreaDef>& defs);
   void items(const std::vector<ItemDef>& defs);
 
-  // Lists every item built so far with the scene's SortOrderManager, and every interactive thing of
-  // the scene (tap activities, cupboards, draggable things, characters, UI buttons) with the
-  // room's EnableDisableItems, which freezes them while a pop-up is open.
+  // Lists every item built so far with the scene's SortOrderManager, and every play-world thing of
+  // the scene (tap activities, cupboards, draggable things, characters) with the room's suspension.
   void finish();
+
+  // The room's EnableDisableItems, which freezes its interactive things while a pop-up is open.
+  // UI buttons and images that must freeze too are added to its lists by whoever builds them; a
+  // pop-up's own buttons are never listed, or the pop-up could not be closed.
+  EnableDisableItems& suspension() const;
 
   // An object built from the data, by name; logged and null when there is none.
   platform::GameObject* named(const std::string& name) const;
@@ -117,6 +122,7 @@ class RoomBuilder {
   std::string room_;
   platform::Ref<platform::GameObject> camera_;
   platform::Ref<platform::GameObject> managers_;
+  platform::Ref<EnableDisableItems> suspension_;
   std::vector<std::pair<std::string, platform::Ref<platform::GameObject>>> built_;
   std::vector<platform::Ref<platform::GameObject>> items_;
 };

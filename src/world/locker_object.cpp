@@ -3,6 +3,8 @@
 #include "core/sound_manager.h"
 #include "platform/log.h"
 #include "platform/sprite_renderer.h"
+#include "platform/tween.h"
+#include "platform/world.h"
 #include "world/camera_controller.h"
 #include "world/interactable.h"
 #include "world/placing_object_data.h"
@@ -88,8 +90,18 @@ void LockerObject::LockObjects() {
   for (const auto& ref : arrayOfAreaUnderConsidration)
     if (auto* area = ref.get()) {
       area->setEnabled(false);
-      if (isToHideAlsoWhenClosed) area->gameObject().setActive(false);
+      if (isToHideAlsoWhenClosed) {
+        landFlights(area->gameObject());
+        area->gameObject().setActive(false);
+      }
     }
+}
+
+// Something still flying onto a shelf lands at once when the door shuts on it: hidden mid-flight,
+// it would keep the flight's drawing layer (in front of everything) when the door opens again.
+void LockerObject::landFlights(platform::GameObject& area) {
+  for (auto* item : area.getComponentsInChildren<Interactable>(false))
+    world().tweens().killAll(item->transform(), true);
 }
 
 void LockerObject::UnlockObjects() {

@@ -60,6 +60,7 @@ class LockerObject : public platform::Behaviour, public TapActivity {
   // The look and collider shape of one door state; the sprite order steps only when the look changes.
   void showDoor(lockerState state);
   void setContentsDraggable(bool draggable);
+  void landFlights(platform::GameObject& area);
 
   std::optional<lockerState> shownState;
 };

@@ -49,7 +49,9 @@ void ObjectGenerator::StartActivity() {
     if (auto* effect = PS.get()) effect->play();
     if (auto* sounds = SoundManager::instance.get()) sounds->PlayEffect(tappingSound);
   }
-  if (currentIndexToActive >= static_cast<int>(arrayOfObjectsHolding.size()) || currentIndexToActive < 0) {
+  // An index configured before the first object starts at the first.
+  if (currentIndexToActive < 0) currentIndexToActive = 0;
+  if (currentIndexToActive >= static_cast<int>(arrayOfObjectsHolding.size())) {
     if (!isGenerateInfinite) {
       issueOwnChild();
       return;

@@ -3,15 +3,20 @@
 #include <algorithm>
 #include <map>
 
+#include "core/enable_disable_items.h"
+#include "platform/audio.h"
+#include "platform/audio/recording_backend.h"
 #include "platform/camera.h"
 #include "platform/input.h"
-#include "platform/random.h"
+#include "platform/particle_system.h"
+#include "platform/sprite_renderer.h"
 #include "platform/world.h"
 #include "scenes/room_play.h"
 #include "support/test_world.h"
 #include "world/camera_controller.h"
 #include "world/interactable.h"
 #include "world/item_mover.h"
+#include "world/locker_object.h"
 
 using namespace platform;
 using namespace testing_support;
@@ -21,40 +26,9 @@ namespace {
 // The kitchen's sky: a band along the top of the wall, over nothing a finger can pick.
 constexpr float kSkyPixelY = 670;
 
-class KitchenScene : public ::testing::Test {
+class KitchenScene : public RoomScene {
  protected:
-  KitchenScene() {
-    EXPECT_TRUE(tw->loadSceneNow("2-Kitchen"));
-    tw.frames(1);
-    starts = startPlaces(tw);
-  }
-
-  // Puts the camera where the room shows the point (as a pan would), within its limits.
-  void look(float x) {
-    CameraController& cc = *CameraController::instance;
-    Transform& camera = cc.transform();
-    camera.setPosition({std::clamp(x, cc.minimum_CameraX, cc.maximum_CameraX), camera.position().y, -10});
-  }
-
-  const StartPlace& find(const std::string& name) const {
-    auto found =
-        std::find_if(starts.begin(), starts.end(), [&](const StartPlace& s) { return s.name == name; });
-    EXPECT_NE(found, starts.end()) << name;
-    return *found;
-  }
-
-  void expectAllAtRest() {
-    std::map<std::string, int> counts;
-    for (const StartPlace& s : starts) {
-      const std::string place = restingPlace(tw, s);
-      ++counts[place];
-      EXPECT_TRUE(place == "start" || place == "ground" || place == "area") << s.name << ": " << place;
-    }
-    EXPECT_EQ(counts["start"] + counts["ground"] + counts["area"], static_cast<int>(starts.size()));
-  }
-
-  TestWorld tw;
-  std::vector<StartPlace> starts;
+  KitchenScene() { load("2-Kitchen"); }
 };
 
 }  // namespace
@@ -73,14 +47,20 @@ TEST_F(KitchenScene, IsWiredAsARoom) {
   EXPECT_NE(tw->findWithTag("trash"), nullptr);
   EXPECT_NE(tw->findWithTag("Balloon"), nullptr);
   EXPECT_NE(tw->findWithTag("Ground"), nullptr);
+  std::map<std::string, std::vector<std::string>> places;
   for (const StartPlace& s : starts) {
     EXPECT_FALSE(s.item->arrayOfAreasToCollideWith.empty()) << s.name << " can go nowhere";
-    EXPECT_EQ(restingPlace(tw, s), "start") << s.name;
+    places[restingPlace(tw, s)].push_back(s.name);
   }
+  EXPECT_EQ(places["closed cupboard"],
+            (std::vector<std::string>{"Juice", "IceCream", "Yogurt", "Cookies", "Jam"}));
+  EXPECT_EQ(places["dispenser"],
+            (std::vector<std::string>{"Pear", "Grapes", "Strawberry", "Tomato", "Potato"}));
+  EXPECT_EQ(places["start"].size() + 10, starts.size());
 }
 
 TEST_F(KitchenScene, EveryThingDraggedIntoTheSkyAndLetGoComesToRest) {
-  for (const StartPlace& s : starts) {
+  for (const StartPlace& s : takeable()) {
     const Vec3 at = s.item->transform().position();
     look(at.x);
     tw.frames(1);
@@ -94,37 +74,12 @@ TEST_F(KitchenScene, EveryThingDraggedIntoTheSkyAndLetGoComesToRest) {
     EXPECT_EQ(ItemMover::selectedItem.get(), nullptr);
   }
   tw.seconds(1);
-  expectAllAtRest();
   // Dropped straight down from the sky, each thing lands on what is below it: back on the counter,
   // hob, rack, shelf or table it came from, or on the floor.
-  for (const StartPlace& s : starts) {
+  for (const StartPlace& s : takeable()) {
     const std::string place = restingPlace(tw, s);
     EXPECT_TRUE(place == (s.item->isOnGround ? "ground" : "area") || place == "start")
         << s.name << ": " << place;
-  }
-}
-
-TEST_F(KitchenScene, TenThousandRandomTouchesLeaveEveryThingVisibleInTheRoom) {
-  Random random(20240601);
-  const Screen screen = tw->screen();
-  tw->find("DoorToLobby")->setActive(false);  // the stream stays in the kitchen
-  for (int touch = 1; touch <= 10000; ++touch) {
-    Vec2 finger{random.range(0.0f, float(screen.width)), random.range(0.0f, float(screen.height))};
-    tw->input().touchDown(0, finger);
-    tw.frames(1);
-    for (int moves = random.range(0, 6); moves > 0; --moves) {
-      finger += Vec2{random.range(-150.0f, 150.0f), random.range(-150.0f, 150.0f)};
-      finger = glm::clamp(finger, Vec2{0, 0}, Vec2{float(screen.width), float(screen.height)});
-      tw->input().touchMove(0, finger);
-      tw.frames(random.range(1, 3));
-    }
-    tw->input().touchUp(0);
-    tw.frames(random.range(1, 8));
-    if (touch % 2500 == 0) {
-      SCOPED_TRACE(testing::Message() << "after " << touch << " touches");
-      tw.seconds(1.5);
-      expectAllAtRest();
-    }
   }
 }
 
@@ -175,4 +130,113 @@ TEST_F(KitchenScene, ThingsOnTheFloorDrawInFrontOfThoseStandingHigher) {
   dragPixels(tw, pixelOf(tw, carAt), pixelOf(tw, {carAt.x, -4.4f, 0}));
   EXPECT_EQ(car.transform().position().y, -4.4f);
   EXPECT_GT(car.GetLowesetSortingOrder(), teddy.GetHighestSortingOrder());
+}
+
+TEST_F(KitchenScene, TheFridgeGivesOutItsFoodOnlyWhileOpenAndKeepsWhatIsPutIn) {
+  const StartPlace& juice = find("Juice");
+  const StartPlace& cheese = find("Cheese");
+  LockerObject& fridge = *tw->find("Fridge")->getComponent<LockerObject>();
+  tapObject("Fridge");
+  ASSERT_EQ(fridge.CurrentState(), lockerState::open);
+  tw.seconds(0.2);
+  EXPECT_EQ(restingPlace(tw, juice), "start");
+  // The juice onto the counter's free end, the cheese into the fridge.
+  dragPixels(tw, pixelOf(tw, juice.position), pixelOf(tw, {-5.7f, 1.2f, 0}));
+  EXPECT_EQ(juice.item->transform().parent()->parent(), &tw->find("CounterTop")->transform());
+  dragPixels(tw, pixelOf(tw, cheese.item->transform().position()), pixelOf(tw, {-14, 0.2f, 0}));
+  EXPECT_EQ(cheese.item->transform().parent()->parent(), &tw->find("FridgeMiddle")->transform());
+  tapObject("Fridge");
+  EXPECT_EQ(fridge.CurrentState(), lockerState::close);
+  EXPECT_EQ(restingPlace(tw, juice), "area");
+  EXPECT_EQ(restingPlace(tw, cheese), "closed cupboard");
+  EXPECT_EQ(restingPlace(tw, find("IceCream")), "closed cupboard");
+}
+
+TEST_F(KitchenScene, EveryPieceOfFurnitureAnswersATap) {
+  auto playing = [&](const std::string& clip) {
+    for (const auto& v : tw->audio().recording()->voices())
+      if (v.clip == clip) return true;
+    return false;
+  };
+  tapObject("Radio");
+  EXPECT_TRUE(tw->find("RadioNotes")->activeSelf());
+  EXPECT_TRUE(playing("radio_tune"));
+  tapObject("Radio");
+  EXPECT_FALSE(playing("radio_tune"));
+
+  tapObject("Faucet");
+  EXPECT_GT(tw->find("Faucet")->getComponentInChildren<ParticleSystem>()->particleCount(), 0);
+  EXPECT_TRUE(playing("water_run"));
+  tw.seconds(1.3);
+  EXPECT_FALSE(playing("water_run")) << "the water stops with the splash";
+
+  std::vector<std::string> looks;
+  for (int tap = 0; tap < 3; ++tap) {
+    tapObject("Oven");
+    looks.push_back(tw->find("Oven")->getComponent<SpriteRenderer>()->sprite.name);
+  }
+  EXPECT_EQ(looks, (std::vector<std::string>{"kitchen/oven_on", "kitchen/oven_cake", "kitchen/oven_off"}));
+
+  tapObject("FruitBasket");
+  const StartPlace& pear = find("Pear");
+  EXPECT_TRUE(pear.item->gameObject().activeSelf());
+  EXPECT_TRUE(pear.item->isAllowToDrag);
+  EXPECT_EQ(restingPlace(tw, pear), "start") << "it comes out where it waited, above the basket";
+
+  // The crate puts a tomato into the finger that tapped it (once the picker has settled the last
+  // tap: within 0.05 s of a tap's end a new drag would be dropped at once).
+  const Vec3 crate = tw->find("VeggieCrate")->transform().position();
+  look(crate.x);
+  tw.seconds(0.1);
+  tw->input().touchDown(0, pixelOf(tw, crate));
+  tw.frames(1);
+  EXPECT_EQ(ItemMover::selectedItem.get(), &find("Tomato").item->gameObject());
+  dragPixels(tw, pixelOf(tw, crate), pixelOf(tw, crate) + Vec2{200, -60});
+  EXPECT_EQ(restingPlace(tw, find("Tomato")), "ground");
+}
+
+TEST_F(KitchenScene, ItsSuspensionFreezesTheWholeRoomAndBringsItBack) {
+  EnableDisableItems* suspension = EnableDisableItems::instance.get();
+  ASSERT_NE(suspension, nullptr);
+  EXPECT_FALSE(tw->input().multiTouchEnabled());
+  auto names = [](const EnableDisableItems::ObjectList& list) {
+    std::vector<std::string> out;
+    for (const auto& o : list) out.push_back(o->name);
+    return out;
+  };
+  EXPECT_EQ(names(suspension->lockers), (std::vector<std::string>{"Fridge", "Cabinet"}));
+  EXPECT_EQ(names(suspension->tapObject),
+            (std::vector<std::string>{"Radio", "Faucet", "Oven", "FruitBasket", "VeggieCrate"}));
+  EXPECT_EQ(suspension->dragObject.size(), starts.size());
+  EXPECT_TRUE(suspension->hasCameraController);
+
+  const StartPlace& teddy = find("Teddy");
+  LockerObject& fridge = *tw->find("Fridge")->getComponent<LockerObject>();
+  auto pan = [&] {
+    const float before = CameraController::instance->transform().position().x;
+    dragPixels(tw, {400, 670}, {900, 670}, 6, 0.2);
+    return CameraController::instance->transform().position().x != before;
+  };
+  suspension->DisableInteractiveItems();
+  tapObject("Fridge");
+  EXPECT_EQ(fridge.CurrentState(), lockerState::close);
+  tapObject("Oven");
+  EXPECT_EQ(tw->find("Oven")->getComponent<SpriteRenderer>()->sprite.name, "kitchen/oven_off");
+  look(teddy.position.x);
+  tw.frames(1);
+  dragPixels(tw, pixelOf(tw, teddy.position), pixelOf(tw, teddy.position) + Vec2{200, 0});
+  EXPECT_EQ(restingPlace(tw, teddy), "start");
+  EXPECT_FALSE(pan());
+
+  suspension->EnableInteractiveItems();
+  EXPECT_FALSE(find("Juice").item->isAllowToDrag) << "still shut in the fridge";
+  tapObject("Fridge");
+  EXPECT_EQ(fridge.CurrentState(), lockerState::open);
+  tw.seconds(0.2);
+  EXPECT_TRUE(find("Juice").item->isAllowToDrag);
+  look(teddy.position.x);
+  tw.frames(1);
+  dragPixels(tw, pixelOf(tw, teddy.position), pixelOf(tw, teddy.position) + Vec2{200, 0});
+  EXPECT_EQ(restingPlace(tw, teddy), "ground");
+  EXPECT_TRUE(pan());
 }

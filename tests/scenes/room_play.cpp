@@ -1,5 +1,6 @@
 #include "scenes/room_play.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/camera.h"
@@ -7,16 +8,19 @@
 #include "platform/input.h"
 #include "platform/physics2d.h"
 #include "platform/sprite_renderer.h"
+#include "world/camera_controller.h"
 #include "world/interactable.h"
 #include "world/item_mover.h"
+#include "world/locker_object.h"
 #include "world/main_script.h"
+#include "world/object_generator.h"
 #include "world/placing_object_data.h"
 
 namespace testing_support {
 
 std::vector<StartPlace> startPlaces(TestWorld& tw) {
   std::vector<StartPlace> out;
-  for (Interactable* item : tw->findObjectsOfType<Interactable>())
+  for (Interactable* item : tw->findObjectsOfType<Interactable>(true))
     if (item->gameObject().tag != "Character")
       out.push_back(
           {item, item->gameObject().name, item->transform().position(), item->transform().parent()});
@@ -39,11 +43,39 @@ platform::Vec2 pixelOf(TestWorld& tw, platform::Vec3 world) {
   return platform::Vec2(platform::Camera::main(tw.world())->worldToScreenPoint(world));
 }
 
+namespace {
+bool inClosedCupboard(TestWorld& tw, const platform::GameObject& o) {
+  for (LockerObject* locker : tw->findObjectsOfType<LockerObject>(true)) {
+    if (locker->CurrentState() != lockerState::close) continue;
+    for (const auto& area : locker->arrayOfAreaUnderConsidration)
+      for (const platform::Transform* t = &o.transform(); t; t = t->parent())
+        if (area && t == &area->transform()) return true;
+  }
+  return false;
+}
+
+// Held by a dispenser: hidden until handed out, or handed out at its point and not moved since.
+bool inDispenser(TestWorld& tw, const platform::GameObject& o) {
+  for (ObjectGenerator* generator : tw->findObjectsOfType<ObjectGenerator>(true))
+    for (const auto& held : generator->arrayOfObjectsHolding)
+      if (held.get() == &o) {
+        if (!o.activeSelf()) return true;
+        const platform::Transform* point = generator->instantiationPoint.get();
+        return point && glm::length(o.transform().position() - point->position()) < 1e-3f;
+      }
+  return false;
+}
+}  // namespace
+
 std::string restingPlace(TestWorld& tw, const StartPlace& start) {
   Interactable* item = start.item.get();
   if (!item) return "destroyed";
   platform::GameObject& o = item->gameObject();
-  if (!o.activeInHierarchy()) return "inactive";
+  if (!o.activeInHierarchy()) {
+    if (inClosedCupboard(tw, o)) return "closed cupboard";
+    if (inDispenser(tw, o)) return "dispenser";
+    return "inactive";
+  }
   if (ItemMover::selectedItem == &o) return "carried";
   for (platform::SpriteRenderer* r : o.getComponentsInChildren<platform::SpriteRenderer>()) {
     const platform::Vec3 scale = r->transform().lossyScale();
@@ -56,16 +88,78 @@ std::string restingPlace(TestWorld& tw, const StartPlace& start) {
       MainScript::instance->bgTransform->gameObject().getComponent<platform::SpriteRenderer>()->bounds();
   if (!room.contains2D(platform::Vec2(p))) return "outside the room";
   if (glm::length(p - start.position) < 1e-3f && o.transform().parent() == start.parent.get()) return "start";
+  if (inDispenser(tw, o)) return "dispenser";
   for (platform::Transform* t = o.transform().parent(); t; t = t->parent())
     if (t->gameObject().getComponent<PlacingObjectData>()) return "area";
   if (item->isOnGround) {
-    // On the ground as a drop finds it: a "Ground" collider within a quarter of the thing's width.
-    const float radius = o.getComponentInChildren<platform::SpriteRenderer>()->bounds().size.x * 0.25f;
+    // On the ground as a drop finds it: a "Ground" collider within a quarter of the thing's width
+    // as it started (a drop measures the thing once, before it is ever carried and scaled).
+    const float radius = o.getComponentInChildren<platform::SpriteRenderer>()->sprite.size.x * 0.25f;
     for (platform::Collider2D* c : tw->physics2d().overlapCircleAll(platform::Vec2(p), radius))
       if (c->gameObject().tag == "Ground") return "ground";
     return "on the ground, but over no ground at (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")";
   }
   return "nowhere";
+}
+
+bool accountedFor(const std::string& place) {
+  return place == "start" || place == "ground" || place == "area" || place == "closed cupboard" ||
+         place == "dispenser";
+}
+
+void randomTouches(TestWorld& tw, platform::Random& random, int touches) {
+  const platform::Screen screen = tw->screen();
+  const platform::Vec2 size{float(screen.width), float(screen.height)};
+  for (int touch = 0; touch < touches; ++touch) {
+    platform::Vec2 finger{random.range(0.0f, size.x), random.range(0.0f, size.y)};
+    tw->input().touchDown(0, finger);
+    tw.frames(1);
+    for (int moves = random.range(0, 3); moves > 0; --moves) {
+      finger =
+          glm::clamp(finger + platform::Vec2{random.range(-150.0f, 150.0f), random.range(-150.0f, 150.0f)},
+                     platform::Vec2{0, 0}, size);
+      tw->input().touchMove(0, finger);
+      tw.frames(1);
+    }
+    tw->input().touchUp(0);
+    tw.frames(random.range(1, 3));
+  }
+}
+
+void RoomScene::load(const std::string& scene) {
+  EXPECT_TRUE(tw->loadSceneNow(scene));
+  tw.frames(1);
+  starts = startPlaces(tw);
+}
+
+void RoomScene::look(float x) {
+  CameraController& cc = *CameraController::instance;
+  platform::Transform& camera = cc.transform();
+  camera.setPosition({std::clamp(x, cc.minimum_CameraX, cc.maximum_CameraX), camera.position().y, -10});
+}
+
+const StartPlace& RoomScene::find(const std::string& name) const {
+  auto found =
+      std::find_if(starts.begin(), starts.end(), [&](const StartPlace& s) { return s.name == name; });
+  EXPECT_NE(found, starts.end()) << name;
+  return *found;
+}
+
+std::vector<StartPlace> RoomScene::takeable() const {
+  std::vector<StartPlace> out;
+  for (const StartPlace& s : starts)
+    if (s.item->isAllowToDrag && s.item->gameObject().activeInHierarchy()) out.push_back(s);
+  return out;
+}
+
+void RoomScene::tapObject(const std::string& name) {
+  const platform::Vec3 at = tw->find(name)->transform().position();
+  look(at.x);
+  tw.frames(1);
+  tw->input().touchDown(0, pixelOf(tw, at));
+  tw.frames(1);
+  tw->input().touchUp(0);
+  tw.frames(2);
 }
 
 }  // namespace testing_support

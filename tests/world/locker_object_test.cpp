@@ -158,3 +158,18 @@ TEST_F(CupboardWithLooks, WithoutASpriteOfItsOwnShowsOneOfTwoLooksAndHidesItsCon
   tw.seconds(0.15);
   EXPECT_TRUE(contentsDraggable());
 }
+
+TEST_F(CupboardWithLooks, SomethingStillFlyingOntoAShelfLandsWhenTheDoorShuts) {
+  jar->arrayOfAreasToCollideWith = {shelf->gameObject().getComponent<Collider2D>()};
+  tw.frames(1);
+  locker->CurrentState(lockerState::open);
+  tw.seconds(0.15);
+  room.drag({3, 0}, {3.3f, 0.3f});  // put back on its shelf: 0.25 s flight, 0.05 s of it gone
+  ASSERT_NE(jar->transform().position(), (Vec3{3, 0, 0})) << "still on its way";
+  locker->CurrentState(lockerState::close);
+  tw.seconds(0.5);
+  locker->CurrentState(lockerState::open);
+  EXPECT_EQ(jar->transform().position(), (Vec3{3, 0, 0}));
+  EXPECT_EQ(jar->transform().parent(), shelf->arrayOfPoints[0].get());
+  EXPECT_EQ(jar->gameObject().getComponent<SpriteRenderer>()->sortingLayerName, "Default");
+}

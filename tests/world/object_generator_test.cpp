@@ -164,3 +164,11 @@ TEST(GeneratorMenu, TakingAFoodSwitchesTheMenuOffAndBringsUpItsOtherPieces) {
   EXPECT_EQ(plate->transform().position(), (Vec3{5, 3, 0})) << "put back where it started";
   EXPECT_EQ(foods[0]->arrayOfObjectsHolding[0]->transform().position(), (Vec3{-1, 0, 0}));
 }
+
+TEST_F(Generator, AnIndexConfiguredBeforeTheFirstObjectStartsAtTheFirst) {
+  bowl->currentIndexToActive = -2;
+  bowl->isGenerateInfinite = false;
+  tw.frames(1);
+  EXPECT_EQ(tapBowl(), "Fruit0");
+  EXPECT_EQ(tapBowl(), "Fruit1");
+}
