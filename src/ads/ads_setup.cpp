@@ -48,7 +48,7 @@ void buildNativePanel(platform::World& world, MobAdsNetwork& mediator) {
   auto& icon = element(world, "AdIcon", p, {0, 0.5f}, {25, 0}, {180, 180}).addComponent<platform::RawImage>();
   auto& choices =
       element(world, "AdChoices", p, {1, 1}, {-10, -10}, {48, 48}).addComponent<platform::RawImage>();
-  auto& headline = label(world, "AdHeadline", p, {0, 1}, {230, -30}, {480, 80}, 44, true);
+  auto& headline = label(world, "AdHeadline", p, {0, 1}, {230, -30}, {440, 80}, 40, true);
   auto& advertiser = label(world, "AdAdvertiser", p, {0, 0}, {230, 30}, {480, 60}, 32, false);
   platform::GameObject& button = element(world, "AdCallToActionButton", p, {1, 0.5f}, {-40, -10}, {220, 110});
   button.addComponent<platform::Image>().color = kLeafGreen;

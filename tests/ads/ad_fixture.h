@@ -2,6 +2,7 @@
 // A test world with the two ad managers built as a scene would build them: the test sets their
 // fields before they awake. The simulators answer fast (0.1 s) unless a test configures them.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 

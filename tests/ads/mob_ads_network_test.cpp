@@ -130,7 +130,9 @@ TEST_F(MobAdsNetworkTest, OfflineStartRetriesEveryFiveRealSecondsWithoutStacking
   tw.seconds(10.2);  // retries at 5 and 10 s, each finding the device offline
   EXPECT_EQ(m.runningRoutines(), 1);
   setOnline(true);
-  tw.seconds(5);
+  tw.seconds(4.8);  // the next retry is 5 s after the last one
+  EXPECT_EQ(calls(NetworkKind::Main, "initialize"), 0);
+  tw.seconds(0.3);
   EXPECT_EQ(calls(NetworkKind::Main, "initialize"), 1);
   tw.seconds(0.5);
   EXPECT_TRUE(m.initialized);

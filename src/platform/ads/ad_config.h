@@ -18,7 +18,7 @@ inline constexpr double kMaxCloseButtonDelay = 5;
 
 struct UnitBehaviour {
   double latency = 0.5;         // real seconds until a load is answered
-  bool fill = true;             // false: the load fails with "No fill."
+  bool fill = true;             // false: the load finds no ad (no fill)
   std::string loadError;        // non-empty: the load fails with this message
   std::string showError;        // non-empty: showing fails with this message
   double length = 5;            // real seconds a full-screen ad plays

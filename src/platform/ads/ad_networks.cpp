@@ -52,15 +52,26 @@ void AdNetworks::answerLoad(NetworkKind network, Object& target, const std::stri
 
 void AdNetworks::update() {
   dispatcher_.deliverDue();
-  // In the window the player closes a full-screen ad with its close button.
   const Input& input = world_.input();
-  const Screen& screen = world_.screen();
-  if (presenter_.showing() && input.mouseButtonDown(0) &&
-      AdLayout(screen.width, screen.height)
-          .closeButton()
-          .containsScreenPoint({input.mousePosition().x, input.mousePosition().y}, screen.height))
-    presenter_.closePressed();
+  if (input.mouseButtonDown(0)) takeTap({input.mousePosition().x, input.mousePosition().y});
   presenter_.update();
+}
+
+void AdNetworks::takeTap(Vec2 at) {
+  const Screen& screen = world_.screen();
+  const AdLayout layout(screen.width, screen.height);
+  if (auto view = presenter_.view()) {
+    if (view->closeVisible && layout.closeButton().containsScreenPoint(at, screen.height))
+      presenter_.closePressed();
+    else
+      presenter_.clicked();
+    return;
+  }
+  for (BannerView* banner : main_->visibleBanners())
+    if (layout.banner(banner->size(), banner->position()).containsScreenPoint(at, screen.height))
+      return banner->click();
+  if (secondary_->bannerVisible() && layout.secondaryBanner().containsScreenPoint(at, screen.height))
+    secondary_->bannerClick();
 }
 
 }  // namespace platform::ads

@@ -13,6 +13,7 @@
 #include "platform/ads/ad_dispatcher.h"
 #include "platform/ads/ad_request.h"
 #include "platform/ads/full_screen_presenter.h"
+#include "platform/math.h"
 
 namespace platform {
 class World;
@@ -53,11 +54,15 @@ class AdNetworks {
   void answerLoad(NetworkKind network, Object& target, const std::string& unit,
                   std::function<void(const LoadAnswer&)> done);
 
-  // Delivers due answers, takes a press of the full-screen ad's close button, then moves the
-  // full-screen ad on (the world calls it once a frame).
+  // Delivers due answers, takes the player's tap on an ad, then moves the full-screen ad on (the
+  // world calls it once a frame).
   void update();
 
  private:
+  // A tap on the full-screen ad's close button (once shown) closes it, elsewhere on the ad it is a
+  // click; a tap on a banner clicks that banner.
+  void takeTap(Vec2 at);
+
   World& world_;
   AdConfig config_;
   AdDispatcher dispatcher_;

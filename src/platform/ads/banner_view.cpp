@@ -34,6 +34,13 @@ void BannerView::hide() {
   hidden_ = true;
 }
 
+void BannerView::click() {
+  if (!visible()) return;
+  network_.record("banner.click", unit_);
+  network_.hub().dispatcher().post(*this, 0, [this] { onAdOpening.raise(); });
+  network_.hub().dispatcher().post(*this, 0, [this] { onAdClosed.raise(); });
+}
+
 void BannerView::destroy() {
   network_.record("banner.destroy", unit_);
   destroyed_ = true;

@@ -28,6 +28,8 @@ class BannerView : public Object {
   void show();
   void hide();
   void destroy();
+  // The player taps the banner: its landing page opens and, as it is not simulated, closes again.
+  void click();
 
   bool loaded() const { return loaded_; }
   bool visible() const { return loaded_ && !hidden_ && !destroyed_; }

@@ -33,6 +33,10 @@ void FullScreenPresenter::closePressed() {
   end(elapsed() >= current_.behaviour.length ? PlayerOutcome::Complete : PlayerOutcome::CloseEarly);
 }
 
+void FullScreenPresenter::clicked() {
+  if (ad_ && current_.clicked) current_.clicked();
+}
+
 void FullScreenPresenter::end(PlayerOutcome outcome) {
   ad_.reset();
   auto ended = std::move(current_.ended);

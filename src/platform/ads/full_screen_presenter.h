@@ -17,6 +17,7 @@ struct Presentation {
   std::string unit;
   UnitBehaviour behaviour;
   std::function<void(PlayerOutcome)> ended;
+  std::function<void()> clicked;  // the player tapped the ad (not its close button); may be empty
 };
 
 class FullScreenPresenter {
@@ -30,6 +31,7 @@ class FullScreenPresenter {
   void update();
   // The player pressed the close button; ignored while it is not shown.
   void closePressed();
+  void clicked();
 
   struct View {
     std::string unit;

@@ -63,8 +63,8 @@ void MainNetwork::addBanner(BannerView& banner) {
   banners_.emplace_back(banner);
 }
 
-std::vector<const BannerView*> MainNetwork::visibleBanners() const {
-  std::vector<const BannerView*> out;
+std::vector<BannerView*> MainNetwork::visibleBanners() const {
+  std::vector<BannerView*> out;
   for (const auto& b : banners_)
     if (b && b->visible()) out.push_back(b.get());
   return out;

@@ -52,7 +52,7 @@ class MainNetwork {
 
   void addBanner(BannerView& banner);
   // Banners on screen, in creation order.
-  std::vector<const BannerView*> visibleBanners() const;
+  std::vector<BannerView*> visibleBanners() const;
 
  private:
   AdNetworks& hub_;

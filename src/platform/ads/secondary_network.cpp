@@ -126,11 +126,15 @@ void SecondaryNetwork::show(const std::string& unit, Object& owner, ShowListener
   if (!loadedUnits_.contains(unit)) return failure(ShowError::NotReady, unit + " is not loaded");
   if (!b.showError.empty()) return failure(ShowError::VideoPlayerError, b.showError);
   loadedUnits_.erase(unit);
-  screen.present(owner, {unit, b, [unit, complete = listener.complete](PlayerOutcome outcome) {
+  screen.present(owner, {unit, b,
+                         [unit, complete = listener.complete](PlayerOutcome outcome) {
                            if (!complete) return;
                            complete(unit, outcome == PlayerOutcome::Complete ? ShowCompletionState::Completed
                                           : outcome == PlayerOutcome::Skip   ? ShowCompletionState::Skipped
                                                                              : ShowCompletionState::Unknown);
+                         },
+                         [unit, click = listener.click] {
+                           if (click) click(unit);
                          }});
   hub_.dispatcher().post(owner, 0, [unit, start = std::move(listener.start)] {
     if (start) start(unit);
@@ -170,6 +174,14 @@ void SecondaryNetwork::bannerShow(const std::string& unit, Object& owner, Banner
   hub_.dispatcher().post(owner, 0, [shown = bannerOptions_.shown] {
     if (shown) shown();
   });
+}
+
+void SecondaryNetwork::bannerClick() {
+  record("banner.click", bannerUnit_);
+  if (Object* owner = bannerOwner_.get(); owner && bannerVisible_)
+    hub_.dispatcher().post(*owner, 0, [clicked = bannerOptions_.clicked] {
+      if (clicked) clicked();
+    });
 }
 
 void SecondaryNetwork::bannerHide() {

@@ -73,6 +73,8 @@ class SecondaryNetwork {
                   BannerLoadOptions options);
   void bannerShow(const std::string& unit, Object& owner, BannerOptions options);
   void bannerHide();
+  // The player taps the banner.
+  void bannerClick();
   bool bannerVisible() const { return bannerVisible_; }
 
   const std::string& gameId() const { return gameId_; }

@@ -66,7 +66,7 @@ void drawBanner(Renderer& target, const ads::AdRect& place, float unit, Color fi
   outlinedRect(target, badge, kSunshine, border);
   text(target, "Ad", badge, 14 * u, kOutline, 0.5f);
   target.drawDisc({bottom.x + 54 * u, bottom.y + 25 * u}, 30 * u, kSunshine);
-  text(target, headline, {bottom.x + int(76 * u), bottom.y, bottom.w - int(160 * u), bottom.h}, 16 * u,
+  text(target, headline, {bottom.x + int(76 * u), bottom.y, bottom.w - int(160 * u), bottom.h}, 11 * u,
        kOutline, 0);
   const PixelRect button{bottom.x + bottom.w - int(76 * u), bottom.y + int(9 * u), int(68 * u), int(32 * u)};
   outlinedRect(target, button, kLeafGreen, border);

@@ -1,0 +1,21 @@
+// Replay dumps of the ad mediator's object: the interstitial unit it tries next and the state the
+// game last asked of each banner (0 show, 1 hide).
+#include <optional>
+
+#include "ads/mob_ads_network.h"
+#include "app/object_dump.h"
+#include "platform/game_object.h"
+
+namespace {
+template <auto Field>
+std::optional<app::JsonValue> fieldOf(platform::GameObject& o) {
+  if (auto* mediator = o.getComponent<MobAdsNetwork>()) return static_cast<int>(mediator->*Field);
+  return std::nullopt;
+}
+
+const app::DumpFieldRegistration interstitialCounter("interstitialCounter",
+                                                     &fieldOf<&MobAdsNetwork::interstitialCounter>);
+const app::DumpFieldRegistration statusOfBanner("statusOfBanner", &fieldOf<&MobAdsNetwork::statusOfBanner>);
+const app::DumpFieldRegistration statusOfCustomBanner("statusOfCustomBanner",
+                                                      &fieldOf<&MobAdsNetwork::statusOfCustomBanner>);
+}  // namespace

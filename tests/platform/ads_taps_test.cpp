@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include "platform/ads/ad_layout.h"
+#include "platform/ads/ad_networks.h"
+#include "platform/ads/banner_view.h"
+#include "platform/ads/secondary_network.h"
+#include "platform/input.h"
+#include "support/test_world.h"
+
+using namespace platform;
+using namespace platform::ads;
+
+namespace {
+
+// Taps as the window makes them: finger 0 down and up over a point given in layout pixels.
+struct AdsTapsTest : ::testing::Test {
+  testing_support::TestWorld tw;
+  AdNetworks& ads = tw->ads();
+  GameObject& owner = tw->createObject("Owner");
+  std::vector<std::string> events;
+  AdLayout layout{tw->screen().width, tw->screen().height};
+
+  void tap(const AdRect& r) {
+    const Vec2 centre{r.x + r.w / 2, float(tw->screen().height) - (r.y + r.h / 2)};
+    tw->input().touchDown(0, centre);
+    tw.frames(1);
+    tw->input().touchUp(0);
+    tw.frames(2);
+  }
+  void initialiseSecondary() {
+    ads.secondary().initialize("1", true, {}, owner, {});
+    tw.seconds(1);
+  }
+};
+
+TEST_F(AdsTapsTest, ATappedBannerOpensAndClosesItsPage) {
+  BannerView banner(ads.main(), "b", AdSize::MediumRectangle, AdPosition::BottomLeft);
+  banner.onAdOpening.subscribe(owner, [&] { events.push_back("opening"); });
+  banner.onAdClosed.subscribe(owner, [&] { events.push_back("closed"); });
+  banner.loadAd({});
+  tw.seconds(1);
+  tap(layout.banner(AdSize::Banner, AdPosition::Top));  // where no banner is
+  EXPECT_TRUE(events.empty());
+  tap(layout.banner(AdSize::MediumRectangle, AdPosition::BottomLeft));
+  EXPECT_EQ(events, (std::vector<std::string>{"opening", "closed"}));
+}
+
+TEST_F(AdsTapsTest, OnAFullScreenAdATapClicksAndTheCloseButtonCloses) {
+  ASSERT_FALSE(ads.config().set(NetworkKind::Secondary, std::nullopt, "length", "30"));
+  initialiseSecondary();
+  ads.secondary().load("u", {}, owner, {});
+  tw.seconds(1);
+  ads.secondary().show("u", owner,
+                       {.click = [&](const std::string&) { events.push_back("click"); },
+                        .complete =
+                            [&](const std::string&, ShowCompletionState s) {
+                              events.push_back(s == ShowCompletionState::Unknown ? "closed early" : "other");
+                            }});
+  tw.frames(1);
+  tap(layout.closeButton());  // not shown yet: a click on the ad
+  tap(layout.fullScreen());
+  tw.seconds(3);
+  tap(layout.closeButton());
+  EXPECT_EQ(events, (std::vector<std::string>{"click", "click", "closed early"}));
+  EXPECT_FALSE(ads.presenter().showing());
+}
+
+TEST_F(AdsTapsTest, TheSecondaryBannerShowsHidesAndTakesTaps) {
+  initialiseSecondary();
+  std::vector<std::string> seen;
+  ads.secondary().bannerLoad("banner", {}, owner, {.loaded = [&] { seen.push_back("loaded"); }});
+  tw.seconds(1);
+  ads.secondary().bannerShow("banner", owner,
+                             {.clicked = [&] { seen.push_back("clicked"); },
+                              .hidden = [&] { seen.push_back("hidden"); },
+                              .shown = [&] { seen.push_back("shown"); }});
+  tw.frames(1);
+  tap(layout.secondaryBanner());
+  ads.secondary().bannerHide();
+  tw.frames(1);
+  tap(layout.secondaryBanner());
+  EXPECT_EQ(seen, (std::vector<std::string>{"loaded", "shown", "clicked", "hidden"}));
+}
+
+}  // namespace
