@@ -9,6 +9,7 @@
 // kept free for a wardrobe.
 #include "platform/scene_registry.h"
 #include "platform/world.h"
+#include "scenes/character_content.h"
 #include "scenes/door_builder.h"
 #include "scenes/furniture_builder.h"
 #include "scenes/room_builder.h"
@@ -181,6 +182,7 @@ void build(platform::World& world) {
   furniture.generators(kGenerators);
   room.areas(kAreas);
   room.items(kItems);
+  characters::addBedroomCast(room);
   furniture.finish();
   AddDoor(world, {.name = "DoorToLobby", .position = {-11.5f, 0.1f, 0}});
   room.finish();

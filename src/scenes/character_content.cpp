@@ -144,6 +144,15 @@ std::shared_ptr<const platform::AnimatorController> hop() {
       platform::AnimatorController{.name = "Character", .clips = {clip}});
 }
 
+// The hand areas are found by AutoGetParts before the first frame; the scene wires props to them
+// now, so it takes them the same way.
+void findHands(CharacterManager& c) {
+  for (auto* t : c.gameObject().getComponentsInChildren<Transform>(true)) {
+    if (t->gameObject().name == "LeftArm_3") c.arrayOfHands[0] = t->child(0);
+    if (t->gameObject().name == "RightArm_3") c.arrayOfHands[1] = t->child(0);
+  }
+}
+
 CharacterManager& buildCharacter(platform::World& w, Transform& point, const CharacterDef& def) {
   const float s = def.size;
   auto at = [s](float x, float y) { return Vec2{x * s, y * s}; };
@@ -185,9 +194,7 @@ CharacterManager& buildCharacter(platform::World& w, Transform& point, const Cha
     GameObject& a = part(w, arm, body.transform(), at(left ? -0.66f : 0.66f, 1.4f));
     auto& sleeve = draw(a, "characters/arm", at(0.46f, 1), 5, def.skin);
     bodyArea(w, left ? "LeftHand" : "RightHand", a.transform(), at(0, -0.4f), at(0.6f, 0.6f), "handObject", o,
-             sleeve)
-        .gameObject()
-        .setActive(false);  // hands show once the character is out of the bar
+             sleeve);
   }
 
   GameObject& head = part(w, "Head", o.transform(), at(0, 2.3f));
@@ -208,6 +215,9 @@ CharacterManager& buildCharacter(platform::World& w, Transform& point, const Cha
               .transform();
   c.head = bodyArea(w, "HeadArea", head.transform(), at(0, 0.62f), at(1.1f, 0.55f), "Untagged", o, hair)
                .transform();
+
+  findHands(c);
+  c.ShowBodyAreas(false);  // they show once the character is out of the bar
 
   // The emoji controls: their panels come later; until then they only show.
   for (auto [name, sprite, x] : {std::tuple{"EmojiButton", "characters/emoji_button", 0.75f},
@@ -295,15 +305,6 @@ std::vector<platform::Ref<platform::Collider2D>> spots(const std::vector<Charact
   return out;
 }
 
-// The hand areas are found by AutoGetParts before the first frame; the scene wires props to them
-// now, so it takes them the same way.
-void findHands(CharacterManager& c) {
-  for (auto* t : c.gameObject().getComponentsInChildren<Transform>(true)) {
-    if (t->gameObject().name == "LeftArm_3") c.arrayOfHands[0] = t->child(0);
-    if (t->gameObject().name == "RightArm_3") c.arrayOfHands[1] = t->child(0);
-  }
-}
-
 void mayRestOn(rooms::RoomBuilder& room, const char* name,
                const std::vector<platform::Ref<platform::Collider2D>>& areas) {
   GameObject* o = room.named(name);
@@ -316,7 +317,6 @@ void buildCast(rooms::RoomBuilder& room, const CastDef& def, const std::vector<P
   std::vector<rooms::ItemDef> items;
   for (const PropDef& p : props) items.push_back(p.item);
   room.items(items);
-  room.finish();
 
   std::vector<CharacterManager*> cast;
   buildBar(room, cast);
@@ -325,7 +325,6 @@ void buildCast(rooms::RoomBuilder& room, const CastDef& def, const std::vector<P
     if (GameObject* seat = room.named(name)) seats.emplace_back(seat->getComponent<platform::Collider2D>());
   auto* sorter = room.world().findObjectOfType<SortOrderManager>();
   for (CharacterManager* c : cast) {
-    findHands(*c);
     c->arrayOfAreasToCollideWith = seats;
     if (sorter) sorter->arrayOfInteractableObjects.emplace_back(c->gameObject());
   }
@@ -381,6 +380,88 @@ void addLivingRoomCast(rooms::RoomBuilder& room) {
             {.seats = {"SofaSeat"},
              .holdables = {"Duck", "Rocket", "BlockYellow", "Robot", "BlockRed", "BlockBlue"}},
             propsAt({-1.2f, -4.2f, 0}, {6, -4.4f, 0}, {-8, -4.3f, 0}, {"ShelfTop", "ToyBox"}));
+}
+
+namespace {
+constexpr Vec3 kRackAt{-10.5f, -0.2f, 0};
+
+// The wardrobe at the far left of the bedroom: a tap on its doors opens and closes it.
+void buildWardrobe(rooms::RoomBuilder& room) {
+  platform::World& w = room.world();
+  GameObject& wardrobe = w.createObject("Wardrobe");
+  wardrobe.transform().setPosition({-12.7f, -0.5f, 0});
+  auto& closet = wardrobe.addComponent<ClosetScript>();
+  closet.openClosetSound = w.audio().clip("door_creak");
+  closet.closeClosetSound = w.audio().clip("place_soft");
+  GameObject& doors = part(w, "WardrobeDoors", wardrobe.transform(), {0, 0});
+  doors.addComponent<platform::BoxCollider2D>().setSize({2.5f, 4.4f});
+  doors.addComponent<SortOrderScript>();
+  doors.addComponent<ClosetTapScript>().parentObject = wardrobe;
+  GameObject& closed = part(w, "WardrobeClosed", doors.transform(), {0, 0});
+  draw(closed, "bedroom/wardrobe_closed", {2.5f, 4.4f}, 2, Color::white(), "Default");
+  GameObject& open = part(w, "WardrobeOpen", doors.transform(), {0, 0});
+  draw(open, "bedroom/wardrobe_open", {2.5f, 4.4f}, 2, Color::white(), "Default");
+  open.setActive(false);
+  closet.closeDoor = closed;
+  closet.openDoor = open;
+}
+
+// A rack showing one garment at a time, dresses and shirts in the three dress colours, with an
+// arrow on each side.
+void buildRack(rooms::RoomBuilder& room) {
+  platform::World& w = room.world();
+  room.sprite({.name = "GarmentRack",
+               .sprite = "bedroom/garment_rack",
+               .position = kRackAt,
+               .size = {2, 2.6f},
+               .order = 1});
+  GameObject& garments = w.createObject("RackGarments");
+  garments.transform().setPosition(kRackAt);
+  std::vector<GameObject*> arrows;
+  for (auto [name, sprite, x, direction] :
+       {std::tuple{"RackLeftArrow", "characters/arrow_left", -0.7f, 0},
+        std::tuple{"RackRightArrow", "characters/arrow_right", 0.7f, 1}}) {
+    GameObject& arrow = w.createObject(name);
+    arrow.transform().setPosition(kRackAt + Vec3{x, -1.9f, 0});
+    draw(arrow, sprite, {0.9f, 0.9f}, 6, Color::white(), "Default");
+    arrow.addComponent<platform::BoxCollider2D>().setSize({0.9f, 0.9f});
+    arrow.addComponent<SortOrderScript>();
+    auto& button = arrow.addComponent<MaleClothesChangingScript>();
+    button.direction = direction;
+    button.tapSound = w.audio().clip("click");
+    button.clothesParentList.emplace_back(garments);
+    arrows.push_back(&arrow);
+  }
+  for (int i = 0; i < 6; ++i) {
+    const bool dress = i % 2 == 0;
+    const int number = i / 2;
+    GameObject& g = w.createObject(std::string(dress ? "RackDress" : "RackShirt") + std::to_string(number),
+                                   &garments.transform());
+    g.tag = dress ? "femaleDress" : "maleDress";
+    const platform::Sprite look{.name = dress ? "characters/dress" : "characters/shirt",
+                                .size = {1.5f, 1.5f}};
+    draw(g, look.name.c_str(), look.size, 5, kDressColors[number], "Default_Layer");
+    g.addComponent<platform::BoxCollider2D>().setSize(look.size);
+    g.addComponent<SortOrderScript>();
+    auto& cloth = g.addComponent<ClothAttacherObjects>();
+    cloth.clothChangeObject = *arrows[1];
+    cloth.targetObjectTag = "Character";
+    cloth.currentIndexHolding = number;
+    cloth.tappingSound = w.audio().clip("pick");
+    cloth.arrayOfFoldedTextures = cloth.arrayOfUnfoldedTextures = {look};
+    g.setActive(i == 0);
+  }
+}
+}  // namespace
+
+void addBedroomCast(rooms::RoomBuilder& room) {
+  buildWardrobe(room);
+  buildRack(room);
+  buildCast(room,
+            {.seats = {"BedTop"},
+             .holdables = {"Pillow", "Book", "AlarmClock", "Sock", "SockBlue", "Slippers", "ToyDuck",
+                           "ToyRocket", "ToyBlock"}},
+            propsAt({-0.9f, -4.2f, 0}, {7.4f, -4.3f, 0}, {-2.6f, -4.4f, 0}, {"ChestTop", "BedTop"}));
 }
 
 void addToyOnAThread(rooms::RoomBuilder& room) {

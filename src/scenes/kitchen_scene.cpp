@@ -426,8 +426,8 @@ void build(platform::World& world) {
       world,
       {.name = "DoorToLobby", .sign = "", .position = {3.7f, -0.4f, 0}, .size = {1.8f, 2.8f}, .order = 1});
   furniture.finish();
-  room.finish();
   characters::addKitchenCast(room);
+  room.finish();
   room.camera().addComponent<CameraController>();
 }
 

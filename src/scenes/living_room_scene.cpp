@@ -184,9 +184,9 @@ void build(platform::World& world) {
   room.areas(kAreas);
   room.items(kItems);
   AddDoor(world, {.name = "DoorToLobby", .position = {1.2f, -1, 0}, .order = 1});
-  room.finish();
   characters::addLivingRoomCast(room);
   characters::addToyOnAThread(room);
+  room.finish();
 
   platform::GameObject& canvas = world.createObject("Canvas");
   canvas.addComponent<platform::Canvas>();

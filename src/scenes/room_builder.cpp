@@ -164,7 +164,8 @@ void RoomBuilder::buildItem(const ItemDef& def) {
 
 void RoomBuilder::finish() {
   auto* sorter = managers_->getComponent<SortOrderManager>();
-  sorter->arrayOfInteractableObjects = items_;
+  sorter->arrayOfInteractableObjects.insert(sorter->arrayOfInteractableObjects.end(), items_.begin(),
+                                            items_.end());
 
   EnableDisableItems& suspension = *suspension_;
   world_.forEachObject(

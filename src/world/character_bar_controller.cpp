@@ -146,8 +146,7 @@ void CharacterBarController::OpenPanel() {
     if (auto* character = standingOn(point.get())) {
       platform::tweens::scaleTo(character->transform(), CharacterScalingUpFactor, kTransitionSeconds);
       if (auto* own = character->gameObject().getComponent<PlacingObjectData>()) own->setEnabled(false);
-      for (const auto& hand : character->arrayOfHands)
-        if (auto* h = hand.get()) h->gameObject().setActive(false);
+      character->ShowBodyAreas(false);
     }
   if (auto* panel = characterPanelTransform.get())
     platform::tweens::localMoveYTo(*panel, ButtonYPositionWithShowingPanel, kTransitionSeconds);
@@ -294,8 +293,7 @@ void CharacterBarController::dropCharacterOntoBar(platform::GameObject& object) 
       animator->play(clips.front()->name);
   character->StopLoopSound();
   character->ReleaseHeldObjects();
-  for (const auto& hand : character->arrayOfHands)
-    if (auto* h = hand.get()) h->gameObject().setActive(false);
+  character->ShowBodyAreas(false);
   if (auto* own = object.getComponent<PlacingObjectData>()) own->setEnabled(false);
 }
 

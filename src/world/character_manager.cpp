@@ -88,7 +88,7 @@ void CharacterManager::InteractedWith() {
   gameObject().layer = "InteractableObject";
   isInCharacterBar = false;
   ScaleEmojiControls(1, 0.2f);
-  setHandsActive(true);
+  ShowBodyAreas(true);
   if (auto* own = gameObject().getComponent<PlacingObjectData>()) own->setEnabled(true);
 
   if (!isAllowToChangeAnimation) {
@@ -243,6 +243,10 @@ void CharacterManager::intoBar(float scaleFactor) {
   ChangeMySortingOrderAccordingToPlace(initSortingOrder, "Character_Layer");
   t.setLocalScale({scaleFactor, scaleFactor, 1});
   ReleaseHeldObjects();
+  // In the bar a character holds nothing: with its areas left live, a thing dropped on it there
+  // would vanish with the bar when it closes.
+  ShowBodyAreas(false);
+  if (auto* own = gameObject().getComponent<PlacingObjectData>()) own->setEnabled(false);
 }
 
 void CharacterManager::ResetToCharacterBar() {
@@ -304,11 +308,12 @@ void CharacterManager::ScaleEmojiControls(float scale, float seconds) {
     if (Transform* control = transform().child(i)) platform::tweens::scaleTo(*control, scale, seconds);
 }
 
-void CharacterManager::setHandsActive(bool active) {
+void CharacterManager::ShowBodyAreas(bool shown) {
   for (const auto& hand : arrayOfHands)
-    if (Transform* h = hand.get()) h->gameObject().setActive(active);
+    if (Transform* h = hand.get()) h->gameObject().setActive(shown);
+  for (const auto* area : {&eye, &head})
+    if (Transform* a = area->get()) a->gameObject().setActive(shown);
 }
-
 // --- clothes -----------------------------------------------------------------------------------
 
 void CharacterManager::ChangeMyDressTo(int index) {

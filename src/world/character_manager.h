@@ -62,11 +62,13 @@ class CharacterManager : public Interactable {
   void ReleaseHeldObjects();
   // Shows (1) or hides (0) the emoji controls over the given time.
   void ScaleEmojiControls(float scale, float seconds);
+  // The hands, the eye area and the head area: out in the room they take things; in the bar they
+  // are hidden, so nothing can be put on a character there.
+  void ShowBodyAreas(bool shown);
 
  private:
   // One accepted area: placed (true), or full (false: the walk goes on).
   bool placeInto(PlacingObjectData& area, int index, bool fromAbove);
   void sortAccordingToWorld();
   void intoBar(float scaleFactor);
-  void setHandsActive(bool active);
 };

@@ -84,6 +84,10 @@ std::string restingPlace(TestWorld& tw, const StartPlace& start) {
     if (r->sortingLayerName == "Drag_Layer") return "drawn as carried";
   }
   const platform::Vec3 p = o.transform().position();
+  // Held in a character's hand it goes where the character goes, even past the room's edge.
+  for (platform::Transform* t = o.transform().parent(); t; t = t->parent())
+    if (t->gameObject().tag == "handObject" && t->gameObject().getComponent<PlacingObjectData>())
+      return "area";
   const platform::Bounds room =
       MainScript::instance->bgTransform->gameObject().getComponent<platform::SpriteRenderer>()->bounds();
   if (!room.contains2D(platform::Vec2(p))) return "outside the room";

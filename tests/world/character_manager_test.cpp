@@ -42,6 +42,7 @@ TEST(CharacterManager, TakenFromTheBarAndDroppedOnTheSkyItGoesBackToTheNearestFr
   EXPECT_EQ(amy.transform().localScale(), Vec3(0.7f, 0.7f, 1));
   EXPECT_TRUE(amy.isInCharacterBar);
   EXPECT_EQ(amy.gameObject().getComponent<SpriteRenderer>()->sortingLayerName, "Character_Layer");
+  EXPECT_FALSE(amy.arrayOfHands[0]->gameObject().activeSelf());  // nothing can be put in them there
   // What it held goes back to its start.
   EXPECT_EQ(glasses.transform().parent(), nullptr);
   EXPECT_NEAR(glasses.transform().position().x, -3, 1e-4f);

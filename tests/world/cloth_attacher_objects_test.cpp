@@ -120,7 +120,9 @@ TEST(ClothAttacherObjects, DroppedOnTheFloorOrOverAFullAreaItGoesBackToItsRackSl
     w.tw.frames(1);
     w.f.room.drag(kRack, c.at.y < -1 ? c.at : Vec2{c.at.x, 0});
     w.tw.seconds(0.3);
-    if (c.logged) EXPECT_TRUE(w.tw.logged(c.logged)) << c.at.x;
+    if (c.logged) {
+      EXPECT_TRUE(w.tw.logged(c.logged)) << c.at.x;
+    }
     w.expectOnRack(*w.garments[1], 1);
   }
 }
