@@ -9,7 +9,6 @@
 #include "platform/world.h"
 #include "scenes/sandbox/sandbox_tap_target.h"
 #include "scenes/sandbox/sandbox_ticker.h"
-#include "scenes/settings_panel_builder.h"
 
 namespace {
 
@@ -72,7 +71,6 @@ void build(platform::World& world) {
   target.addComponent<sandbox::SandboxTapTarget>();
 
   world.createObject("Ticker").addComponent<sandbox::SandboxTicker>();
-  scenes::SettingsPanelBuilder::addSettingsPanel(world);
 }
 
 platform::SceneRegistration registration("Sandbox", build);

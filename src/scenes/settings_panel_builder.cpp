@@ -5,13 +5,14 @@
 #include "core/enable_disable_items.h"
 #include "platform/app_services.h"
 #include "platform/game_object.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/slider.h"
 #include "platform/world.h"
+#include "scenes/shell_ui.h"
 #include "shell/rate_us_script.h"
 #include "shell/setting_script.h"
-#include "shell/ui_parts.h"
 
 namespace scenes {
 
@@ -22,6 +23,7 @@ using platform::Ref;
 using platform::Transform;
 using platform::Vec2;
 using platform::World;
+using shell_ui::Place;
 
 // Above the rooms' own buttons; the grown-up check draws above these.
 constexpr int kSettingsOrder = 500;
@@ -48,42 +50,42 @@ std::vector<platform::Sprite> onOff(const char* on, const char* off, float size)
 
 GameObject& roundSwitch(World& world, const char* name, Transform& board, Vec2 at, const char* sprite,
                         std::function<void()> action) {
-  GameObject& o = ui_parts::element(world, name, board, at, {kSwitchSize, kSwitchSize});
-  ui_parts::image(o, sprite, {kSwitchSize, kSwitchSize});
-  ui_parts::button(o, std::move(action));
-  return o;
+  return shell_ui::button(world, board, name, sprite, {.at = at, .size = {kSwitchSize, kSwitchSize}},
+                          std::move(action))
+      .gameObject();
 }
 
 // A bar with its knob; the knob is the switch the panel moves, and a press on the bar counts too.
 GameObject& barSwitch(World& world, const char* name, Transform& board, Vec2 at, const char* sprite,
                       const std::function<void()>& action) {
-  GameObject& bar = ui_parts::element(world, std::string(name) + "Bar", board, at, {210, 130});
+  GameObject& bar = shell_ui::button(world, board, std::string(name) + "Bar", "settings/bar_track",
+                                     {.at = at, .size = {210, 130}}, action)
+                        .gameObject();
   bar.transform().setLocalScale({kBarScale, kBarScale, 1});
-  ui_parts::image(bar, "settings/bar_track");
-  ui_parts::button(bar, action);
-  GameObject& knob =
-      ui_parts::element(world, name, bar.transform(), {0, 0}, {kKnobSize, kKnobSize}, {0, 0.5f});
-  knob.getComponent<platform::RectTransform>()->pivot = {0.5f, 0.5f};
+  GameObject& knob = shell_ui::button(world, bar.transform(), name, sprite,
+                                      {.anchor = {0, 0.5f}, .size = {kKnobSize, kKnobSize}}, action)
+                         .gameObject();
   knob.transform().setLocalPosition(SettingScript::kKnobOn);
-  ui_parts::image(knob, sprite, {kKnobSize, kKnobSize});
-  ui_parts::button(knob, action);
   return knob;
 }
 
 GameObject& volumeSlider(World& world, const char* name, Transform& board, Vec2 at, const char* icon,
                          Ref<SettingScript> panel, void (SettingScript::*op)()) {
-  ui_parts::image(ui_parts::element(world, std::string(name) + "Icon", board, at + Vec2{-360, 0}, {150, 150}),
-                  icon)
+  shell_ui::image(world, board, std::string(name) + "Icon", icon,
+                  {.at = at + Vec2{-360, 0}, .size = {150, 150}})
       .raycastTarget = false;
-  GameObject& track = ui_parts::element(world, name, board, at + Vec2{110, 0}, {600, 90});
-  ui_parts::image(track, "settings/slider_track");
-  GameObject& fill = ui_parts::fullScreen(world, "Fill", track.transform());
-  ui_parts::image(fill, "settings/slider_fill").raycastTarget = false;
-  GameObject& handle = ui_parts::element(world, "Handle", track.transform(), {0, 0}, {130, 130});
-  ui_parts::image(handle, "settings/slider_handle");
+  GameObject& track = shell_ui::image(world, board, name, "settings/slider_track",
+                                      {.at = at + Vec2{110, 0}, .size = {600, 90}})
+                          .gameObject();
+  auto& fill = shell_ui::fill(world, track.transform(), "Fill");
+  auto& fillImage = fill.addComponent<platform::Image>();
+  fillImage.sprite = platform::Sprite{.name = "settings/slider_fill"};
+  fillImage.raycastTarget = false;
+  auto& handle =
+      shell_ui::image(world, track.transform(), "Handle", "settings/slider_handle", {.size = {130, 130}});
   auto& slider = track.addComponent<platform::Slider>();
   slider.fillRect = *fill.getComponent<platform::RectTransform>();
-  slider.handleRect = *handle.getComponent<platform::RectTransform>();
+  slider.handleRect = *handle.gameObject().getComponent<platform::RectTransform>();
   slider.onValueChanged.push_back([f = on(panel, op)](float) { f(); });
   return track;
 }
@@ -92,40 +94,36 @@ GameObject& volumeSlider(World& world, const char* name, Transform& board, Vec2 
 
 SettingScript& SettingsPanelBuilder::addSettingsPanel(World& world, const SettingsPanelDef& def) {
   World::ActivationBatch batch(world);
-  GameObject& canvas = ui_parts::canvas(world, "SettingsCanvas", kSettingsOrder);
+  Transform& canvas = shell_ui::canvas(world, "SettingsCanvas", kSettingsOrder).transform();
 
   // Under the panel's backdrop, so it is dimmed and out of reach while the panel is open.
-  GameObject& settingsButton =
-      ui_parts::element(world, "SettingsButton", canvas.transform(), {40, -40}, {170, 170}, {0, 1});
-  ui_parts::image(settingsButton, "settings/settings_button");
+  auto& settingsButton = shell_ui::image(world, canvas, "SettingsButton", "settings/settings_button",
+                                         {.anchor = {0, 1}, .at = {125, -125}, .size = {170, 170}});
 
-  GameObject& panelObject = ui_parts::fullScreen(world, "SettingsPanel", canvas.transform());
-  panelObject.addComponent<platform::Image>().color = ui_parts::palette::kDim;  // takes every touch
+  GameObject& panelObject =
+      shell_ui::dimmer(world, canvas, "SettingsPanel").gameObject();  // takes every touch
   auto& panel = panelObject.addComponent<SettingScript>();
   const Ref<SettingScript> ref = panel;
   panel.showAds = def.showAds;
-  ui_parts::button(settingsButton, on(ref, &SettingScript::SettingButtonPressed));
+  settingsButton.gameObject().addComponent<platform::Button>().onClick.push_back(
+      on(ref, &SettingScript::SettingButtonPressed));
   // Frozen with the room's other buttons: a panel opened while the room is being left would stop
   // game time under the scene change and carry the pause into the next scene.
   if (auto* items = world.findObjectOfType<EnableDisableItems>(true))
-    items->buttons.push_back(settingsButton);
+    items->buttons.push_back(settingsButton.gameObject());
 
-  GameObject& boardObject =
-      ui_parts::element(world, "SettingsBoard", panelObject.transform(), {0, 0}, {1300, 760});
-  ui_parts::image(boardObject, "settings/board");
-  Transform& board = boardObject.transform();
-  ui_parts::label(ui_parts::element(world, "SettingsTitle", board, {0, 285}, {900, 110}), "Settings", 84,
-                  ui_parts::palette::kOutline);
-
-  GameObject& close = ui_parts::element(world, "CloseButton", board, {600, 330}, {170, 170});
-  ui_parts::image(close, "settings/close");
-  ui_parts::button(close, on(ref, &SettingScript::SettingButtonPressed));
-  panel.crossButton = close;
-
-  GameObject& home = ui_parts::element(world, "HomeButton", board, {0, -265}, {190, 190});
-  ui_parts::image(home, "settings/home");
-  ui_parts::button(home, on(ref, &SettingScript::HomeButtonPressed));
-  panel.homeButton = home;
+  Transform& board = shell_ui::image(world, panelObject.transform(), "SettingsBoard", "settings/board",
+                                     {.size = {1300, 760}})
+                         .transform();
+  shell_ui::label(world, board, "SettingsTitle", "Settings", {.at = {0, 285}, .size = {900, 110}}, 84);
+  panel.crossButton =
+      shell_ui::button(world, board, "CloseButton", "settings/close", {.at = {600, 330}, .size = {170, 170}},
+                       on(ref, &SettingScript::SettingButtonPressed))
+          .gameObject();
+  panel.homeButton =
+      shell_ui::button(world, board, "HomeButton", "settings/home", {.at = {0, -265}, .size = {190, 190}},
+                       on(ref, &SettingScript::HomeButtonPressed))
+          .gameObject();
 
   switch (def.look) {
     case SettingsLook::Sprites:
@@ -167,7 +165,7 @@ SettingScript& SettingsPanelBuilder::addSettingsPanel(World& world, const Settin
 
 RateUsScript& SettingsPanelBuilder::addRateUsPrompt(World& world, const RateUsDef& def) {
   World::ActivationBatch batch(world);
-  GameObject& canvas = ui_parts::canvas(world, "RateUs", kRateUsOrder);
+  GameObject& canvas = shell_ui::canvas(world, "RateUs", kRateUsOrder);
   auto& prompt = canvas.addComponent<RateUsScript>();
   const Ref<RateUsScript> ref = prompt;
   prompt.isCounterBased = def.isCounterBased;
@@ -175,31 +173,27 @@ RateUsScript& SettingsPanelBuilder::addRateUsPrompt(World& world, const RateUsDe
   prompt.waitForFewMoments = def.waitForFewMoments;
   prompt.rateUsLink = world.app().applicationIdentifier();
 
-  auto& black =
-      ui_parts::image(ui_parts::fullScreen(world, "BlackTexture", canvas.transform()), "settings/black");
+  auto& black = shell_ui::fill(world, canvas.transform(), "BlackTexture").addComponent<platform::Image>();
+  black.sprite = platform::Sprite{.name = "settings/black"};
   black.color = {1, 1, 1, 0};
   black.raycastTarget = false;
   prompt.blackTexture = black;
 
-  GameObject& popUp = ui_parts::element(world, "RateUsPopUp", canvas.transform(), {0, 0}, {1200, 760});
-  ui_parts::image(popUp, "settings/board");
+  auto& popUp =
+      shell_ui::image(world, canvas.transform(), "RateUsPopUp", "settings/board", {.size = {1200, 760}});
   Transform& board = popUp.transform();
-  ui_parts::label(ui_parts::element(world, "RateUsTitle", board, {0, 250}, {1000, 110}),
-                  "Do you like Playhouse?", 72, ui_parts::palette::kOutline);
-  for (int i = 0; i < 5; ++i) {
-    ui_parts::image(
-        ui_parts::element(world, "Star" + std::to_string(i), board, {(i - 2) * 170.0f, 60}, {150, 150}),
-        "settings/star")
+  shell_ui::label(world, board, "RateUsTitle", "Do you like Playhouse?",
+                  {.at = {0, 250}, .size = {1000, 110}}, 72);
+  for (int i = 0; i < 5; ++i)
+    shell_ui::image(world, board, "Star" + std::to_string(i), "settings/star",
+                    {.at = {(i - 2) * 170.0f, 60}, .size = {150, 150}})
         .raycastTarget = false;
-  }
-  GameObject& later = ui_parts::element(world, "LaterButton", board, {-260, -200}, {400, 200});
-  ui_parts::image(later, "settings/later_button");
-  ui_parts::button(later, on(ref, &RateUsScript::WillRateUsLaterButton));
-  GameObject& rate = ui_parts::element(world, "RateButton", board, {260, -200}, {400, 200});
-  ui_parts::image(rate, "settings/rate_button");
-  ui_parts::button(rate, on(ref, &RateUsScript::rateUsButton));
-  prompt.rateUsPopUp = popUp;
-  popUp.setActive(false);
+  shell_ui::button(world, board, "LaterButton", "settings/later_button",
+                   {.at = {-260, -200}, .size = {400, 200}}, on(ref, &RateUsScript::WillRateUsLaterButton));
+  shell_ui::button(world, board, "RateButton", "settings/rate_button",
+                   {.at = {260, -200}, .size = {400, 200}}, on(ref, &RateUsScript::rateUsButton));
+  prompt.rateUsPopUp = popUp.gameObject();
+  popUp.gameObject().setActive(false);
   return prompt;
 }
 

@@ -5,12 +5,14 @@
 #include <string>
 #include <utility>
 
+#include "platform/app_services.h"
 #include "platform/global_reset.h"
 #include "platform/log.h"
+#include "platform/random.h"
 #include "platform/settings_store.h"
 #include "platform/ui/image.h"
 #include "platform/world.h"
-#include "shell/ui_parts.h"
+#include "scenes/shell_ui.h"
 
 namespace {
 
@@ -22,15 +24,17 @@ constexpr int kSortingOrder = 10000;
 constexpr std::array<const char*, 10> kWords = {"zero", "one", "two",   "three", "four",
                                                 "five", "six", "seven", "eight", "nine"};
 
-using ui_parts::palette::kDim;
-using ui_parts::palette::kOutline;
-constexpr platform::Color kWaiting = ui_parts::palette::kStoneGrey;
-constexpr platform::Color kDone = ui_parts::palette::kLeafGreen;
+constexpr platform::Color kWaiting{0.655f, 0.663f, 0.745f, 1};  // stone grey
+constexpr platform::Color kDone{0.247f, 0.682f, 0.353f, 1};     // leaf green
 
+// The game's generator replays the same numbers at every launch (one seed for the whole game), so a
+// child could learn the first question by heart; the moment of asking is mixed in.
 std::vector<int> randomDigits(platform::World& world) {
+  const auto now = static_cast<std::uint64_t>(world.app().utcNow().time_since_epoch().count());
+  platform::Random random(world.random().next() ^ now);
   std::vector<int> digits;
   while (static_cast<int>(digits.size()) < ParentalGate::kDigits) {
-    int d = world.random().range(1, 10);
+    int d = random.range(1, 10);
     if (std::find(digits.begin(), digits.end(), d) == digits.end()) digits.push_back(d);
   }
   return digits;
@@ -52,26 +56,24 @@ void ParentalGate::Guard(platform::World& world, std::function<void()> onPassed)
   if (ParentalGate* open = instance.get()) open->dismiss();
 
   platform::World::ActivationBatch batch(world);
-  platform::GameObject& root = ui_parts::canvas(world, "ParentalGate", kSortingOrder);
+  platform::GameObject& root = shell_ui::canvas(world, "ParentalGate", kSortingOrder);
   auto& gate = root.addComponent<ParentalGate>();
   gate.sequence_ = randomDigits(world);
   gate.onPassed_ = std::move(onPassed);
   instance = gate;
   platform::Ref<ParentalGate> ref = gate;
 
-  ui_parts::fullScreen(world, "GateDimmer", root.transform()).addComponent<platform::Image>().color = kDim;
-  platform::GameObject& panel = ui_parts::element(world, "GatePanel", root.transform(), {0, 0}, {1100, 960});
-  ui_parts::image(panel, "settings/gate_panel");
-  platform::Transform& p = panel.transform();
-  ui_parts::label(ui_parts::element(world, "GateTitle", p, {0, 385}, {900, 100}), "Ask a grown-up", 72,
-                  kOutline);
-  ui_parts::label(ui_parts::element(world, "GatePrompt", p, {0, 290}, {1000, 80}), prompt(gate.sequence_), 46,
-                  kOutline);
+  shell_ui::dimmer(world, root.transform(), "GateDimmer");
+  platform::Transform& panel =
+      shell_ui::image(world, root.transform(), "GatePanel", "settings/gate_panel", {.size = {1100, 960}})
+          .transform();
+  shell_ui::label(world, panel, "GateTitle", "Ask a grown-up", {.at = {0, 385}, .size = {900, 100}}, 72);
+  shell_ui::label(world, panel, "GatePrompt", prompt(gate.sequence_), {.at = {0, 290}, .size = {1000, 80}},
+                  46);
 
   for (int i = 0; i < kDigits; ++i) {
-    auto& dot = ui_parts::image(
-        ui_parts::element(world, "GateDot" + std::to_string(i), p, {(i - 1) * 80.0f, 205}, {50, 50}),
-        "settings/gate_dot");
+    auto& dot = shell_ui::image(world, panel, "GateDot" + std::to_string(i), "settings/gate_dot",
+                                {.at = {(i - 1) * 80.0f, 205}, .size = {50, 50}});
     dot.color = kWaiting;
     dot.raycastTarget = false;
     gate.dots_.push_back(dot);
@@ -79,21 +81,19 @@ void ParentalGate::Guard(platform::World& world, std::function<void()> onPassed)
 
   for (int digit = 1; digit <= 9; ++digit) {
     const int column = (digit - 1) % 3, row = (digit - 1) / 3;
-    platform::GameObject& key = ui_parts::element(world, "GateKey" + std::to_string(digit), p,
-                                                  {(column - 1) * 240.0f, 60 - row * 190.0f}, {210, 165});
-    ui_parts::image(key, "settings/gate_key");
-    ui_parts::button(key, [ref, digit] {
-      if (ParentalGate* g = ref.get()) g->KeyPressed(digit);
-    });
-    ui_parts::label(ui_parts::element(world, "Digit", key.transform(), {0, 0}, {210, 165}),
-                    std::to_string(digit), 96, platform::Color::white());
+    shell_ui::button(
+        world, panel, "GateKey" + std::to_string(digit), "settings/gate_key",
+        {.at = {(column - 1) * 240.0f, 60 - row * 190.0f}, .size = {210, 165}},
+        [ref, digit] {
+          if (ParentalGate* g = ref.get()) g->KeyPressed(digit);
+        },
+        std::to_string(digit));
   }
 
-  platform::GameObject& close = ui_parts::element(world, "GateClose", p, {470, 400}, {150, 150});
-  ui_parts::image(close, "settings/close");
-  ui_parts::button(close, [ref] {
-    if (ParentalGate* g = ref.get()) g->Close();
-  });
+  shell_ui::button(world, panel, "GateClose", "settings/close", {.at = {470, 400}, .size = {150, 150}},
+                   [ref] {
+                     if (ParentalGate* g = ref.get()) g->Close();
+                   });
 
   platform::log::info("Parental gate opened");
 }

@@ -1,7 +1,8 @@
 #pragma once
 // ParentalGate: a grown-up check in front of anything that leaves the app (the store page). It is a
 // pop-up over every other canvas that asks for three digits spelled out as words ("seven, two,
-// five") on a keypad of 1 to 9. A child who cannot read yet passes it by chance once in 504 tries.
+// five") on a keypad of 1 to 9. A child who cannot read yet passes it by chance once in 504 tries,
+// and the question changes from one asking to the next, also across launches.
 //
 // Guard() shows it; the right three digits in order close it and run the guarded action exactly
 // once. A wrong digit or the close button closes it and runs nothing. A new Guard() while one is

@@ -1,5 +1,8 @@
 #include "shell/setting_script.h"
 
+#include <string>
+#include <utility>
+
 #include "ads/mob_ads_network.h"
 #include "core/enable_disable_items.h"
 #include "core/game_manager.h"
@@ -30,7 +33,7 @@ void setActive(const platform::Ref<platform::GameObject>& o, bool active) {
   if (platform::GameObject* g = o.get()) g->setActive(active);
 }
 
-void setInteractable(const platform::Ref<platform::GameObject>& o) {
+void makeNonInteractable(const platform::Ref<platform::GameObject>& o) {
   platform::GameObject* g = o.get();
   if (!g) return;
   if (auto* button = g->getComponent<platform::Button>()) button->interactable = false;
@@ -40,6 +43,14 @@ void setInteractable(const platform::Ref<platform::GameObject>& o) {
 }  // namespace
 
 void SettingScript::Start() {
+  std::string missing;
+  for (const auto& [field, name] : {std::pair{&soundButton, "soundButton"},
+                                    {&musicButton, "musicButton"},
+                                    {&crossButton, "crossButton"},
+                                    {&homeButton, "homeButton"}})
+    if (!*field) missing += std::string(missing.empty() ? "" : ", ") + name;
+  if (!missing.empty())
+    platform::log::error("SettingScript on '" + gameObject().path() + "' has no " + missing);
   if (isSliderBased) {
     applySliderVolumes();
     setSliderValue(soundButton, GameManager::soundValue);
@@ -169,7 +180,7 @@ void SettingScript::HomeButtonPressed() {
 void SettingScript::lockControls() {
   for (const auto* control :
        {&crossButton, &homeButton, &backBtn, &vibrateButton, &soundButton, &musicButton})
-    setInteractable(*control);
+    makeNonInteractable(*control);
 }
 
 void SettingScript::findAudios() {

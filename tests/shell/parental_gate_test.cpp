@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <set>
 
+#include "platform/app_services.h"
 #include "platform/settings_store.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -141,4 +143,17 @@ TEST_F(ParentalGateTest, AsksForThreeDifferentDigitsThatChangeFromGateToGate) {
     tapUi(tw, "GateClose");
   }
   EXPECT_GT(seen.size(), 6u);
+}
+
+TEST(ParentalGate, TheSameGameSeedAsksDifferentlyAtDifferentMoments) {
+  // Every launch starts the game's generator from the same seed; the question must not repeat.
+  std::set<std::vector<int>> seen;
+  for (int minute = 0; minute < 6; ++minute) {
+    TestWorld tw;
+    tw->app().setClock(
+        [minute] { return platform::AppServices::TimePoint{} + std::chrono::minutes(minute); });
+    ParentalGate::Guard(tw.world(), [] {});
+    seen.insert(ParentalGate::instance->sequence());
+  }
+  EXPECT_GT(seen.size(), 3u);
 }

@@ -320,3 +320,17 @@ TEST(SettingScript, TheSettingsButtonIsFrozenWithTheRoomDuringASceneChange) {
   tapUi(tw, "SettingsButton");
   EXPECT_TRUE(room.panel->isOpen());
 }
+
+TEST(SettingScript, APanelMissingItsControlsSaysWhichAndStillPauses) {
+  TestWorld tw;
+  auto& bare = tw->createObject("BarePanel").addComponent<SettingScript>();
+  tw.frames(1);
+  EXPECT_TRUE(tw.logged(
+      "error: SettingScript on 'BarePanel' has no soundButton, musicButton, crossButton, homeButton"));
+  bare.SettingButtonPressed();
+  EXPECT_EQ(tw->time().timeScale, 0);
+  bare.SoundButtonPressed();
+  EXPECT_FALSE(GameManager::soundState);
+  bare.SettingButtonPressed();
+  EXPECT_EQ(tw->time().timeScale, 1);
+}
