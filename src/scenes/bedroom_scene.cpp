@@ -10,7 +10,6 @@
 #include "platform/scene_registry.h"
 #include "platform/world.h"
 #include "scenes/character_content.h"
-#include "scenes/door_builder.h"
 #include "scenes/furniture_builder.h"
 #include "scenes/room_builder.h"
 #include "world/camera_controller.h"
@@ -184,7 +183,6 @@ void build(platform::World& world) {
   room.items(kItems);
   characters::addBedroomCast(room);
   furniture.finish();
-  AddDoor(world, {.name = "DoorToLobby", .position = {-11.5f, 0.1f, 0}});
   room.finish();
   room.camera().addComponent<CameraController>();
 }

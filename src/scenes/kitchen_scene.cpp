@@ -14,7 +14,6 @@
 #include "platform/scene_registry.h"
 #include "platform/world.h"
 #include "scenes/character_content.h"
-#include "scenes/door_builder.h"
 #include "scenes/furniture_builder.h"
 #include "scenes/room_builder.h"
 #include "world/camera_controller.h"
@@ -422,9 +421,6 @@ void build(platform::World& world) {
   furniture.generators(kGenerators);
   room.areas(kAreas);
   room.items(kItems);
-  AddDoor(
-      world,
-      {.name = "DoorToLobby", .sign = "", .position = {3.7f, -0.4f, 0}, .size = {1.8f, 2.8f}, .order = 1});
   furniture.finish();
   characters::addKitchenCast(room);
   room.finish();

@@ -20,7 +20,6 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/world.h"
 #include "scenes/character_content.h"
-#include "scenes/door_builder.h"
 #include "scenes/room_builder.h"
 #include "world/camera_controller1.h"
 
@@ -183,7 +182,6 @@ void build(platform::World& world) {
   room.sprites(kFurniture);
   room.areas(kAreas);
   room.items(kItems);
-  AddDoor(world, {.name = "DoorToLobby", .position = {1.2f, -1, 0}, .order = 1});
   characters::addLivingRoomCast(room);
   characters::addToyOnAThread(room);
   room.finish();

@@ -29,7 +29,6 @@ TEST(RandomTouches, TenThousandAcrossTheKitchenAndTheBedroomLoseNothing) {
     TestWorld tw;
     ASSERT_TRUE(tw->loadSceneNow(scene));
     tw.frames(1);
-    tw->find("DoorToLobby")->setActive(false);  // the stream stays in the room
     const std::vector<StartPlace> starts = startPlaces(tw);
     for (int done = 0; done < kTouchesPerRoom; done += kCheckEvery) {
       randomTouches(tw, random, kCheckEvery);
