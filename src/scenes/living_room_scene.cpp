@@ -2,8 +2,8 @@
 // the whole room (an animation event on the camera starts CameraController1's tour half a second
 // in); after it the room pans on both axes. Toys can be carried to the sofa, the toy box, the
 // high shelf or the floor; the family waits in the character bar and can sit on the sofa, and a
-// yo-yo hangs on its string from under the high shelf. Two UI buttons (music, lamp) are locked by default:
-// each carries a padlock whose name is its unlock key in the settings store.
+// yo-yo hangs on its string from under the high shelf. Two UI buttons (music, lamp) are locked by
+// default: each carries a padlock whose name is its unlock key in the settings store.
 //
 // Layout (world units): the room spans x -14..14 and y -8..8, and the tour ends with the camera at
 // the origin, so everything to play with stands within y -5..5. The floor's top edge is at y -2.7;

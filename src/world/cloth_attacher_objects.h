@@ -3,7 +3,9 @@
 // a character of the matching sex it dresses the character in dress number currentIndexHolding and
 // jumps back to its rack slot (for a male garment the rack then shows its next garment); dropped on
 // a placing area that accepts it, it is placed there; dropped anywhere else it jumps back to the
-// rack. The rack slot (position, parent, sibling index) is recorded once, before the first frame.
+// rack. The rack slot (position, parent, sibling index) is recorded once, before the first frame;
+// every way back leads there, so the rack keeps its order under its buttons. Of what lies under a
+// dropped garment, the characters it may dress are looked at first.
 #include <string>
 #include <vector>
 

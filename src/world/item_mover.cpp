@@ -117,6 +117,7 @@ void ItemMover::startDrag(Interactable& item) {
   CameraHold::stop = true;
   stop = true;
   selectedItem = object;
+  releasedItem.reset();
 
   t.setParent(nullptr);
   world().tweens().pauseAll(t);
@@ -159,7 +160,8 @@ void ItemMover::startDrag(Interactable& item) {
 void ItemMover::OnTouchMoved() {
   auto* item = selectedItem.get();
   auto* cam = camera();
-  if (!item || !cam) return;
+  // Once its finger has lifted the item only waits for its drop; a new finger does not carry it.
+  if (!item || !cam || item == releasedItem.get()) return;
   const Vec3 pointer = world().input().mousePosition();
   curScreenPoint = {pointer.x, pointer.y, 0};
   curPosition = cam->screenToWorldPoint(curScreenPoint) + offset;
@@ -195,11 +197,14 @@ void ItemMover::OnTouchEnded() {
       }
     tappedItem.reset();
   }
+  releasedItem = selectedItem;
   startRoutine(X());
 }
 
 platform::Routine ItemMover::X() {
   co_await platform::waitSeconds(0.05);
+  // A drag begun after a tap, within the tap's 0.05 s, is not this touch's: its own drop settles it.
+  if (selectedItem && selectedItem.get() != releasedItem.get()) co_return;
   // A component may have taken the item over meanwhile by clearing selectedItem: then no drop.
   if (auto* object = selectedItem.get()) {
     auto* item = object->getComponent<Interactable>();

@@ -58,6 +58,7 @@ class ItemMover : public platform::Behaviour {
   static void ResetStatics();
 
  private:
+  platform::Ref<platform::GameObject> releasedItem;  // the item whose finger lifted, awaiting its drop
   platform::Camera* camera() const;
   void startDrag(Interactable& item);
   float scaleAtHeight(float y) const;

@@ -90,7 +90,10 @@ std::string restingPlace(TestWorld& tw, const StartPlace& start) {
       return "area";
   const platform::Bounds room =
       MainScript::instance->bgTransform->gameObject().getComponent<platform::SpriteRenderer>()->bounds();
-  if (!room.contains2D(platform::Vec2(p))) return "outside the room";
+  // Dragged to the very edge it may stick out of the room; it is lost only when none of it is left
+  // in the room to see and take.
+  const platform::Bounds drawn = o.getComponentInChildren<platform::SpriteRenderer>()->bounds();
+  if (!room.intersects2D(drawn)) return "outside the room";
   if (glm::length(p - start.position) < 1e-3f && o.transform().parent() == start.parent.get()) return "start";
   if (inDispenser(tw, o)) return "dispenser";
   for (platform::Transform* t = o.transform().parent(); t; t = t->parent())

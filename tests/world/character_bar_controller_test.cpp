@@ -196,3 +196,18 @@ TEST(CharacterBar, TheArrowsSlideTheBarOneStandingPointAtATime) {
   for (int i = 0; i < 5; ++i) f.bar->ScrollByOnePoint(-1);
   EXPECT_NEAR(barX(f), 15 - 5.0f * 1280 / 720, 1e-3f);
 }
+
+TEST(CharacterBar, WithScrollingOffANarrowBarStretchesToTheViewAndStaysPut) {
+  TestWorld tw;
+  CharacterFixture f(tw, 10);
+  f.bar->isScrollingOff = true;
+  tw.frames(1);
+  auto& sprite = *f.bar->myBarRenderer;
+  EXPECT_EQ(sprite.drawMode, SpriteDrawMode::Sliced);
+  EXPECT_NEAR(sprite.bounds().size.x, 2 * 5.0f * 1280 / 720, 1e-3f);  // exactly the view's width
+  f.openBar();
+  f.room.touchDown(kEmptyBar);
+  f.room.moveTo(kEmptyBar + Vec2{3, 0});
+  EXPECT_NEAR(barX(f), 0, 1e-4f);
+  f.room.release();
+}

@@ -214,6 +214,44 @@ TEST_F(ItemMoverTest, TouchesAreIgnoredDuringAndJustAfterADragButNotAfterATap) {
   EXPECT_EQ(tapCalls, (std::vector<std::string>{"start 1", "stop 1", "start 1", "stop 1"}));
 }
 
+TEST_F(ItemMoverTest, ADragBegunRightAfterATapIsNotDroppedByTheTapsSettling) {
+  {
+    auto batch = room.batch();
+    room.item("Item", {-3, 0});
+  }
+  room.tap({3, 0});         // nothing there; its settling ends 0.05 s later
+  room.touchDown({-3, 0});  // 1/60 s after the tap
+  tw.seconds(0.1);
+  room.moveTo({-1, 0});
+  ASSERT_TRUE(ItemMover::selectedItem);  // still carried
+  EXPECT_EQ(ItemMover::selectedItem->name, "Item");
+  EXPECT_TRUE(room.mover.stop);
+  EXPECT_EQ(ItemMover::selectedItem->transform().position(), Vec3(-1, 0, 0));
+  room.release();
+  tw.seconds(0.1);
+  EXPECT_FALSE(ItemMover::selectedItem);
+  EXPECT_FALSE(room.mover.stop);
+}
+
+TEST_F(ItemMoverTest, AFingerDownWhileAnItemAwaitsItsDropDoesNotCarryIt) {
+  Interactable* item;
+  {
+    auto batch = room.batch();
+    item = &room.item("Item", {-3, 0});
+    room.ground("Floor", {0, -3}, {20, 2});
+  }
+  room.touchDown({-3, 0});
+  room.moveTo({-2, -3});
+  room.release();
+  room.touchDown({2, -3});  // within the 0.05 s before the drop
+  room.moveTo({4, -3});
+  EXPECT_EQ(item->transform().position(), Vec3(-2, -3, 0));
+  tw.seconds(0.1);
+  EXPECT_FALSE(ItemMover::selectedItem);
+  EXPECT_EQ(item->transform().position(), Vec3(-2, -3, 0));
+  room.release();
+}
+
 TEST(ItemMoverDrag, FollowsTheFingerWithinTheRoomHeightAndScalesByHeight) {
   struct Case {
     float cameraY;
