@@ -111,19 +111,18 @@ void build(platform::World& world) {
   shell_ui::label(world, hint.transform(), "PlayHintText", "Let's play!", {.at = {0, 14}, .size = {340, 150}},
                   56);
 
-  const Place corner{.size = {190, 190}};
-  platform::Button& settingsButton =
-      shell_ui::button(world, ui, "SettingsButton", "shell/button_settings",
-                       {.anchor = {0, 1}, .at = {130, -130}, .size = corner.size},
-                       call(settingsRef, &SettingHandler::SettingPanel));
+  const platform::Vec2 corner{190, 190};  // the four corner buttons
+  platform::Button& settingsButton = shell_ui::button(world, ui, "SettingsButton", "shell/button_settings",
+                                                      {.anchor = {0, 1}, .at = {130, -130}, .size = corner},
+                                                      call(settingsRef, &SettingHandler::SettingPanel));
   platform::Button& exitButton = shell_ui::button(world, ui, "ExitButton", "shell/button_exit",
-                                                  {.anchor = {1, 1}, .at = {-130, -130}, .size = corner.size},
+                                                  {.anchor = {1, 1}, .at = {-130, -130}, .size = corner},
                                                   call(menuRef, &MainMenuManager::ExitButtonPressed));
   platform::Button& rate = shell_ui::button(world, ui, "RateButton", "shell/button_rate",
-                                            {.anchor = {0, 0}, .at = {130, 130}, .size = corner.size},
+                                            {.anchor = {0, 0}, .at = {130, 130}, .size = corner},
                                             call(menuRef, &MainMenuManager::RateUs));
   platform::Button& policy = shell_ui::button(world, ui, "PolicyButton", "shell/button_policy",
-                                              {.anchor = {0, 0}, .at = {350, 130}, .size = corner.size},
+                                              {.anchor = {0, 0}, .at = {350, 130}, .size = corner},
                                               call(menuRef, &MainMenuManager::PrivacyPanel));
 
   platform::GameObject& notice =

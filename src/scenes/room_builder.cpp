@@ -10,6 +10,7 @@
 #include "platform/log.h"
 #include "platform/sprite_renderer.h"
 #include "platform/world.h"
+#include "shell/screen_fader.h"
 #include "world/interactable.h"
 #include "world/item_mover.h"
 #include "world/locker_object.h"
@@ -61,6 +62,8 @@ RoomBuilder::RoomBuilder(platform::World& world, const RoomDef& room) : world_(w
   managers.addComponent<SortOrderManager>();
   suspension_ = managers.addComponent<EnableDisableItems>();
   managers_ = managers;
+
+  world.createObject("ScreenFader").addComponent<ScreenFader>();
 
   platform::GameObject& sound = world.createObject("SoundManager");
   auto& effects =

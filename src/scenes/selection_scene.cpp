@@ -95,7 +95,8 @@ void build(platform::World& world) {
     platform::Button& card =
         shell_ui::button(world, content.transform(), std::string(p.caption) + "Card", "shell/card",
                          {.anchor = {0, 0.5f}, .at = {x, 0}, .size = kCardSize}, choose(p.scene));
-    card.interactable = false;  // until the first-time scroll has shown the whole row
+    card.interactable = false;                      // until the first-time scroll has shown the whole row
+    card.disabledColor = {0.85f, 0.85f, 0.85f, 1};  // locked cards stay solid, only a little greyer
     shell_ui::image(world, card.transform(), std::string(p.caption) + "Icon", p.icon,
                     {.at = {0, 60}, .size = {340, 340}})
         .raycastTarget = false;

@@ -31,8 +31,6 @@ inline constexpr platform::Vec2 kFullScreenSize{1920, 1080};
 // The palette (assets/sprites/palette.md) for plain UI colours.
 namespace colors {
 inline constexpr platform::Color kOutline{0.169f, 0.169f, 0.227f, 1};
-inline constexpr platform::Color kCream{1, 0.957f, 0.863f, 1};
-inline constexpr platform::Color kSky{0.561f, 0.827f, 1, 1};
 inline constexpr platform::Color kDim{0.169f, 0.169f, 0.227f, 0.6f};
 }  // namespace colors
 

@@ -39,6 +39,11 @@ void LoadingScene::Start() {
   barFilled = false;
   objective_text = GameManager::showAds || GameManager::showAdsOnHome ? " LOADING AD\nPLEASE WAIT..."
                                                                       : " LOADING\nPLEASE WAIT...";
+  if (LoadingBar.empty()) {
+    // Without a bar nothing would ever fill: go on at once rather than wait for good.
+    platform::log::error("LoadingScene on '" + gameObject().path() + "' has no loading bar");
+    Finish();
+  }
 }
 
 platform::Routine LoadingScene::TypeText() {
@@ -61,10 +66,7 @@ void LoadingScene::Update() {
       // The unrounded fill decides, so a bar that already reads 50% may still be short of half.
       if (image->fillAmount * 100 >= 50) AskForDueInterstitial();
     } else if (!barFilled) {
-      barFilled = true;
-      if (auto* mediator = ads()) mediator->HideBanner();
-      LeaveScene::FadeOut();
-      LoadDesiredScene();
+      Finish();
     }
     if (auto* text = percentageText.get())
       text->text = std::to_string(std::lround(image->fillAmount * 100)) + "%";
@@ -82,6 +84,13 @@ void LoadingScene::AskForDueInterstitial() {
     return;
   }
   if (auto* mediator = ads()) mediator->ShowInterstitial();
+}
+
+void LoadingScene::Finish() {
+  barFilled = true;
+  if (auto* mediator = ads()) mediator->HideBanner();
+  LeaveScene::FadeOut();
+  LoadDesiredScene();
 }
 
 void LoadingScene::LoadDesiredScene() {

@@ -37,6 +37,8 @@ class LoadingScene : public platform::Behaviour {
  private:
   platform::Routine TypeText();
   void AskForDueInterstitial();
+  // The bar is full: banner away, fade out, next scene.
+  void Finish();
   void LoadDesiredScene();
 
   std::string objective_text;

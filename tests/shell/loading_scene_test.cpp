@@ -164,3 +164,12 @@ TEST(LoadingScene, BannerShowsWhileTheBarFillsAndEachDueInterstitialIsAskedFor) 
     EXPECT_TRUE(ads.main().visibleBanners().empty());
   }
 }
+
+TEST(LoadingScene, WithoutABarItSaysSoAndGoesOnAtOnce) {
+  TestWorld tw;
+  LoadingScene::SceneNumber = 13;
+  LoadingScreen screen(tw, 0);
+  tw.frames(2);
+  EXPECT_TRUE(tw.logged("error: LoadingScene on 'Canvas' has no loading bar"));
+  EXPECT_EQ(screen.started, std::vector<std::string>{"5-House Exterior"});
+}

@@ -177,3 +177,18 @@ TEST(MainMenu, ReturningReplacesTheMusicAndNeverLeavesTwo) {
   for (const auto& voice : m.tw->audio().recording()->voices()) playing += voice.clip == "music_house";
   EXPECT_EQ(playing, 1);
 }
+
+TEST(MainMenu, PolicyButtonHoldsTheBackKeyUntilThePolicyIsConfirmed) {
+  Menu m(true);
+  tapUi(m.tw, "PolicyButton");
+  EXPECT_TRUE(m.shown("PolicyPanel"));
+  EXPECT_FALSE(m.shown("PlayHint"));
+  m.holdBack(3);
+  EXPECT_FALSE(m.shown("ExitPopUpBg"));
+  tapUi(m.tw, "PolicyOk");
+  EXPECT_FALSE(m.shown("PolicyPanel"));
+  EXPECT_TRUE(m.shown("Notice"));
+  tapUi(m.tw, "NoticeOk");
+  m.holdBack(3);
+  EXPECT_TRUE(m.shown("ExitPopUpBg"));
+}

@@ -107,3 +107,11 @@ TEST(Selection_Script, ChosenPlaceLocksTheScreenAndLeavesThroughTheLoadingScreen
   f.tw.seconds(0.2);
   EXPECT_EQ(LoadingScene::SceneNumber, 11);
 }
+
+TEST(Selection_Script, ScrollViewWithoutItsBarIsReportedAndDoesNotLockTheScreen) {
+  SelectionFixture f(false);
+  f.tw->destroy(f.bar->gameObject());
+  f.tw.frames(3);
+  EXPECT_TRUE(f.tw.logged("error: Selection_Script: the scroll view has no scroll bar on its second child"));
+  EXPECT_TRUE(f.waitingPressable());
+}
