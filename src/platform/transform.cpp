@@ -16,9 +16,12 @@ Transform::Transform(const Transform& other)
       localScale_(other.localScale_) {}
 
 Mat4 Transform::localToWorld() const {
+  if (worldCacheStamp_ == changeStamp_) return worldCache_;
   Mat4 local = glm::translate(Mat4(1), localPosition_) * glm::mat4_cast(localRotation_) *
                glm::scale(Mat4(1), localScale_);
-  return parent_ ? parent_->localToWorld() * local : local;
+  worldCache_ = parent_ ? parent_->localToWorld() * local : local;
+  worldCacheStamp_ = changeStamp_;
+  return worldCache_;
 }
 
 Mat4 Transform::worldToLocal() const {
@@ -82,8 +85,8 @@ void Transform::setParent(Transform* parent, bool keepWorld) {
     setPosition(pos);
     setRotation(rot);
     const Vec3 ps = parent_ ? parent_->lossyScale() : Vec3(1);
-    localScale_ = Vec3(ps.x != 0 ? scale.x / ps.x : scale.x, ps.y != 0 ? scale.y / ps.y : scale.y,
-                       ps.z != 0 ? scale.z / ps.z : scale.z);
+    setLocalScale(Vec3(ps.x != 0 ? scale.x / ps.x : scale.x, ps.y != 0 ? scale.y / ps.y : scale.y,
+                       ps.z != 0 ? scale.z / ps.z : scale.z));
   }
   self.world().refreshActivation(self);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Transform: local position / rotation / scale, a parent and ordered children. World values are
-// derived on demand from the chain of parents, so they are always current.
+// derived from the chain of parents and cached until any transform changes, so they are always
+// current and a frame that moves nothing computes each world matrix once.
 #include <cstdint>
 #include <vector>
 
@@ -78,6 +79,8 @@ class Transform final : public Component {
   Quat localRotation_{1, 0, 0, 0};
   Vec3 localScale_{1, 1, 1};
   inline static std::uint64_t changeStamp_ = 0;
+  mutable Mat4 worldCache_{1};
+  mutable std::uint64_t worldCacheStamp_ = ~std::uint64_t{0};  // changeStamp_ the cache was made at
   Transform* parent_ = nullptr;       // ownership of objects is the world's; links are kept in sync by it
   std::vector<Transform*> children_;  // in sibling order
 };

@@ -59,6 +59,7 @@ GameObject& World::newObject(std::string name, Transform* parent, bool isTemplat
   owned_.emplace(o.id().key(), std::move(owned));
   Transform& t = o.transform();
   t.parent_ = parent;
+  ++Transform::changeStamp_;
   if (parent)
     parent->children_.push_back(&t);
   else if (isTemplate)
@@ -93,9 +94,9 @@ GameObject& World::cloneTree(const GameObject& original, Transform* parent, regi
   copy.active_ = original.active_;
   Transform& t = copy.transform();
   const Transform& ot = original.transform();
-  t.localPosition_ = ot.localPosition_;
-  t.localRotation_ = ot.localRotation_;
-  t.localScale_ = ot.localScale_;
+  t.setLocalPosition(ot.localPosition_);
+  t.setLocalRotation(ot.localRotation_);
+  t.setLocalScale(ot.localScale_);
   for (size_t i = 1; i < original.components().size(); ++i) {
     const Component& c = *original.components()[i];
     registry::setPendingIds({table.at(c.id().key())});

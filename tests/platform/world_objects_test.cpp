@@ -42,6 +42,32 @@ TEST(Transform, KeepWorldReparentingAndWorldSetters) {
   EXPECT_NEAR(other.transform().position().y, 0, 1e-5);
 }
 
+// World values are cached; every kind of change up the chain (a move, a new parent, a copy) must
+// show at once in a descendant that was read before.
+TEST(Transform, CachedWorldValuesFollowEveryChangeUpTheChain) {
+  World w;
+  GameObject& a = w.createObject("a");
+  GameObject& b = w.createObject("b", &a.transform());
+  GameObject& c = w.createObject("c", &b.transform());
+  c.transform().setLocalPosition({1, 0, 0});
+  EXPECT_NEAR(c.transform().position().x, 1, 1e-5);
+
+  a.transform().setLocalPosition({5, 0, 0});
+  EXPECT_NEAR(c.transform().position().x, 6, 1e-5);
+  b.transform().setLocalScale({3, 3, 1});
+  EXPECT_NEAR(c.transform().position().x, 8, 1e-5);
+
+  GameObject& d = w.createObject("d");
+  d.transform().setLocalPosition({0, 10, 0});
+  b.transform().setParent(&d.transform(), false);
+  EXPECT_NEAR(c.transform().position().y, 10, 1e-5);
+  EXPECT_NEAR(c.transform().position().x, 3, 1e-5);
+
+  GameObject& copy = w.instantiate(c, {2, 2, 0}, kIdentityQuat, nullptr);
+  EXPECT_NEAR(copy.transform().position().x, 2, 1e-5);
+  EXPECT_NEAR(copy.transform().position().y, 2, 1e-5);
+}
+
 TEST(Transform, SiblingOrderAndPaths) {
   World w;
   GameObject& room = w.createObject("room");
