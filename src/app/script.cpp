@@ -82,6 +82,11 @@ class LineParser {
       if (!args[0].starts_with('@')) throw usage("nothing or @NAME");
       return Dump{objectName(args[0])};
     }
+    if (c == "disable") {
+      const std::string name = expectArgs(1, 1, "@NAME")[0];
+      if (!name.starts_with('@')) throw usage("@NAME");
+      return Disable{objectName(name)};
+    }
     if (c == "screenshot") {
       const std::string file = expectArgs(1, 1, "FILE")[0];
       if (file.empty()) throw usage("FILE");

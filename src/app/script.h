@@ -67,6 +67,13 @@ struct Dump {
   friend bool operator==(const Dump&, const Dump&) = default;
 };
 
+// `disable @NAME`: the object is switched off for the rest of its scene (a random stream that must
+// stay in its room holds the door shut).
+struct Disable {
+  std::string object;
+  friend bool operator==(const Disable&, const Disable&) = default;
+};
+
 struct Screenshot {
   std::filesystem::path file;
   friend bool operator==(const Screenshot&, const Screenshot&) = default;
@@ -111,7 +118,7 @@ struct AdSettle {
   friend bool operator==(const AdSettle&, const AdSettle&) = default;
 };
 
-using Command = std::variant<Wait, LoadScene, Down, Move, Up, Tap, Drag, KeyBack, Network, Dump, Screenshot,
+using Command = std::variant<Wait, LoadScene, Down, Move, Up, Tap, Drag, KeyBack, Network, Dump, Disable, Screenshot,
                              RandomTouches, AdSetting, AdObjects, AdCall, AdClose, AdRandom, AdSettle>;
 
 struct Step {

@@ -74,6 +74,14 @@ struct ScriptPlayer::Run {
                                             : platform::Reachability::NotReachable);
   }
   void operator()(const script::Dump& c) const { p.dump(c); }
+  void operator()(const script::Disable& c) const {
+    if (platform::GameObject* object = p.world_.find(c.object)) {
+      object->setActive(false);
+    } else {
+      platform::log::error("no object named " + c.object);
+      p.unresolved_ = true;
+    }
+  }
   void operator()(const script::RandomTouches& c) const {
     platform::Random random(c.seed);
     const platform::Screen& screen = p.world_.screen();

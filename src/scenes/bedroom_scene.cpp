@@ -10,8 +10,11 @@
 #include "platform/scene_registry.h"
 #include "platform/world.h"
 #include "scenes/character_content.h"
+#include "scenes/door_builder.h"
+#include "scenes/exit_button_builder.h"
 #include "scenes/furniture_builder.h"
 #include "scenes/room_builder.h"
+#include "scenes/settings_panel_builder.h"
 #include "world/camera_controller.h"
 
 namespace {
@@ -182,9 +185,13 @@ void build(platform::World& world) {
   room.areas(kAreas);
   room.items(kItems);
   characters::addBedroomCast(room);
+  AddDoor(world, {.name = "DoorToLobby", .position = {12.4f, 0.1f, 0}});
   furniture.finish();
   room.finish();
   room.camera().addComponent<CameraController>();
+  AddExitButton(world);
+  scenes::SettingsPanelBuilder::addSettingsPanel(world);
+  scenes::SettingsPanelBuilder::addRateUsPrompt(world);
 }
 
 platform::SceneRegistration registration("3-Bedroom", build);

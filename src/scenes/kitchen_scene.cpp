@@ -14,8 +14,11 @@
 #include "platform/scene_registry.h"
 #include "platform/world.h"
 #include "scenes/character_content.h"
+#include "scenes/door_builder.h"
+#include "scenes/exit_button_builder.h"
 #include "scenes/furniture_builder.h"
 #include "scenes/room_builder.h"
+#include "scenes/settings_panel_builder.h"
 #include "world/camera_controller.h"
 
 namespace {
@@ -422,9 +425,15 @@ void build(platform::World& world) {
   room.areas(kAreas);
   room.items(kItems);
   characters::addKitchenCast(room);
+  AddDoor(
+      world,
+      {.name = "DoorToLobby", .sign = "", .position = {3.7f, -0.4f, 0}, .size = {1.8f, 2.8f}, .order = 1});
   furniture.finish();
   room.finish();
   room.camera().addComponent<CameraController>();
+  AddExitButton(world);
+  scenes::SettingsPanelBuilder::addSettingsPanel(world);
+  scenes::SettingsPanelBuilder::addRateUsPrompt(world);
 }
 
 platform::SceneRegistration registration("2-Kitchen", build);

@@ -20,7 +20,10 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/world.h"
 #include "scenes/character_content.h"
+#include "scenes/door_builder.h"
+#include "scenes/exit_button_builder.h"
 #include "scenes/room_builder.h"
+#include "scenes/settings_panel_builder.h"
 #include "world/camera_controller1.h"
 
 namespace {
@@ -184,6 +187,7 @@ void build(platform::World& world) {
   room.items(kItems);
   characters::addLivingRoomCast(room);
   characters::addToyOnAThread(room);
+  AddDoor(world, {.name = "DoorToLobby", .position = {1.2f, -1, 0}, .order = 1});
   room.finish();
 
   platform::GameObject& canvas = world.createObject("Canvas");
@@ -209,6 +213,9 @@ void build(platform::World& world) {
   world.find("MusicButton")->getComponent<platform::Button>()->onClick.push_back([bell] {
     if (SoundManager* sound = SoundManager::instance.get()) sound->PlayEffect(bell);
   });
+  AddExitButton(world);
+  scenes::SettingsPanelBuilder::addSettingsPanel(world);
+  scenes::SettingsPanelBuilder::addRateUsPrompt(world);
 }
 
 platform::SceneRegistration registration("7-Living Room", build);

@@ -77,6 +77,14 @@ TEST_F(Runner, DumpsObjectsWithTheirFields) {
   }));
 }
 
+TEST_F(Runner, ADisabledObjectNoLongerAnswersTaps) {
+  RunResult r = run("disable @Target\ntap @Target\ndump @Target\n");
+  EXPECT_FALSE(r.has("log: Sandbox target tapped 1"));
+  // Switched off, it can no longer be looked up by name.
+  EXPECT_EQ(r.code, app::kExitUnresolved);
+  EXPECT_TRUE(r.has("error: no object named Target"));
+}
+
 TEST_F(Runner, UnknownObjectsAreReportedTheRunGoesOnAndExitsThree) {
   RunResult r = run("tap @Nope\ndrag @Target @Nope\nwait 1\ndump @Nope/Deeper\ntap @Target\n");
   EXPECT_EQ(r.code, app::kExitUnresolved);

@@ -130,6 +130,7 @@ TEST(CharacterContent, RandomTouchesNeverLoseACharacterOrWhatTheyHold) {
     TestWorld tw;
     ASSERT_TRUE(tw->loadSceneNow(scene));
     tw.frames(1);
+    keepInTheRoom(tw);
     const auto starts = startPlaces(tw);
     const auto cast = castOf(tw);
     Random random(7);

@@ -29,6 +29,7 @@ TEST(RandomTouches, TenThousandAcrossTheKitchenAndTheBedroomLoseNothing) {
     TestWorld tw;
     ASSERT_TRUE(tw->loadSceneNow(scene));
     tw.frames(1);
+    keepInTheRoom(tw);
     const std::vector<StartPlace> starts = startPlaces(tw);
     for (int done = 0; done < kTouchesPerRoom; done += kCheckEvery) {
       randomTouches(tw, random, kCheckEvery);

@@ -118,6 +118,11 @@ bool accountedFor(const std::string& place) {
          place == "dispenser" || place == "on its rack";
 }
 
+void keepInTheRoom(TestWorld& tw) {
+  for (const char* way : {"DoorToLobby", "ExitButton", "SettingsButton"})
+    if (platform::GameObject* o = tw->find(way)) o->setActive(false);
+}
+
 void randomTouches(TestWorld& tw, platform::Random& random, int touches) {
   const platform::Screen screen = tw->screen();
   const platform::Vec2 size{float(screen.width), float(screen.height)};

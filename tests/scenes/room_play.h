@@ -43,6 +43,10 @@ std::string restingPlace(TestWorld& tw, const StartPlace& start);
 // Whether a resting place is one a child can find the thing at again.
 bool accountedFor(const std::string& place);
 
+// Switches off the room's ways out (its door, the map button, the settings button with its home
+// button), so that a random stream stays in the room it checks.
+void keepInTheRoom(TestWorld& tw);
+
 // `touches` random touches with finger 0 anywhere on the screen: a down, up to two moves of up to
 // 150 pixels, an up and a frame or two, the shape of a child's taps and short drags.
 void randomTouches(TestWorld& tw, platform::Random& random, int touches);
