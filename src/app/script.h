@@ -118,8 +118,9 @@ struct AdSettle {
   friend bool operator==(const AdSettle&, const AdSettle&) = default;
 };
 
-using Command = std::variant<Wait, LoadScene, Down, Move, Up, Tap, Drag, KeyBack, Network, Dump, Disable, Screenshot,
-                             RandomTouches, AdSetting, AdObjects, AdCall, AdClose, AdRandom, AdSettle>;
+using Command =
+    std::variant<Wait, LoadScene, Down, Move, Up, Tap, Drag, KeyBack, Network, Dump, Disable, Screenshot,
+                 RandomTouches, AdSetting, AdObjects, AdCall, AdClose, AdRandom, AdSettle>;
 
 struct Step {
   int line;

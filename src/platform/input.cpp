@@ -99,6 +99,22 @@ void Input::beginFrame() {
   updatePointer();
 }
 
+void Input::cancelAll() {
+  std::erase_if(touches_, [&](Record& r) {
+    if (finished(r.touch.phase)) return false;
+    ignored_.insert(r.touch.fingerId);
+    if (r.touch.phase == TouchPhase::Began) return true;
+    r.touch.phase = TouchPhase::Canceled;
+    return false;
+  });
+  if (pointer_ && !findRecord(*pointer_)) {
+    // The pointer went down this frame: the game never sees it at all.
+    pointer_.reset();
+    pointerDown_ = pointerHeld_ = false;
+  }
+  updatePointer();
+}
+
 Input::Record* Input::findRecord(int fingerId) {
   auto it = std::find_if(touches_.begin(), touches_.end(),
                          [&](const Record& r) { return r.touch.fingerId == fingerId; });

@@ -70,6 +70,10 @@ class Input {
   // The touch of a finger this frame, if it is reported.
   std::optional<Touch> touchOfFinger(int fingerId) const;
   bool multiTouchEnabled() const { return multiTouch_; }
+  // Something above the game (a full-screen ad) takes the screen: a touch that began this frame
+  // vanishes, every other ends this frame as Canceled, and their fingers are ignored until they
+  // lift. Called right after beginFrame.
+  void cancelAll();
   void setMultiTouchEnabled(bool enabled) { multiTouch_ = enabled; }
 
   // --- pointer emulation of the first touch ------------------------------------------------------

@@ -364,6 +364,7 @@ void World::frame(double realDelta) {
   t.time += realDelta * t.timeScale;
 
   input_->beginFrame();
+  ads_->takeInput();
   eventSystem_->process();
   runPendingStarts();
   deliverColliderTaps();

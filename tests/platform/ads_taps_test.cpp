@@ -65,6 +65,47 @@ TEST_F(AdsTapsTest, OnAFullScreenAdATapClicksAndTheCloseButtonCloses) {
   EXPECT_FALSE(ads.presenter().showing());
 }
 
+// What the game sees of the touches, frame by frame.
+struct TouchWatcher : Behaviour {
+  PLATFORM_COMPONENT(TouchWatcher)
+  std::vector<TouchPhase> phases;
+  int pointerDowns = 0;
+  void Update() override {
+    Input& input = world().input();
+    for (int i = 0; i < input.touchCount(); ++i) phases.push_back(input.touch(i).phase);
+    if (input.mouseButtonDown(0)) ++pointerDowns;
+  }
+};
+
+TEST_F(AdsTapsTest, AFullScreenAdTakesEveryTouchFromTheGame) {
+  auto& watcher = owner.addComponent<TouchWatcher>();
+  ASSERT_FALSE(ads.config().set(NetworkKind::Secondary, std::nullopt, "length", "30"));
+  initialiseSecondary();
+  ads.secondary().load("u", {}, owner, {});
+  tw.seconds(1);
+  // A finger already down on the game when the ad opens is cancelled for the game.
+  tw->input().touchDown(0, {600, 300});
+  tw.frames(1);
+  ads.secondary().show("u", owner, {});
+  tw.frames(2);
+  ASSERT_TRUE(ads.presenter().showing());
+  EXPECT_EQ(watcher.phases.back(), TouchPhase::Canceled);
+  tw->input().touchUp(0);
+  tw.frames(2);
+  watcher.phases.clear();
+  watcher.pointerDowns = 0;
+
+  tap(layout.fullScreen());
+  tw.seconds(6);
+  tap(layout.closeButton());  // the tap that closes the ad is the ad's too
+  EXPECT_FALSE(ads.presenter().showing());
+  EXPECT_TRUE(watcher.phases.empty());
+  EXPECT_EQ(watcher.pointerDowns, 0);
+
+  tap({100, 100, 10, 10});  // with the ad gone the game has its touches back
+  EXPECT_EQ(watcher.pointerDowns, 1);
+}
+
 TEST_F(AdsTapsTest, TheSecondaryBannerShowsHidesAndTakesTaps) {
   initialiseSecondary();
   std::vector<std::string> seen;

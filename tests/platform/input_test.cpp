@@ -232,3 +232,33 @@ TEST(Input, BadEventsAndIndicesAreLoggedNotFatal) {
                                                      "error: Input: finger 4 lifted but is not down",
                                                      "error: Input: no touch at index 0 (0 touches)"}));
 }
+
+TEST(Input, CancelAllTakesEveryTouchUntilItsFingerLifts) {
+  TestWorld tw;
+  Input in(tw.world());
+  in.touchDown(0, {10, 10});
+  in.beginFrame();
+  in.beginFrame();
+  in.cancelAll();  // a held finger ends for the game
+  EXPECT_EQ(describe(in), "0:Canceled@10,10+0,0 ");
+  EXPECT_TRUE(in.mouseButtonUp(0));
+  in.touchMove(0, {30, 10});
+  in.beginFrame();
+  EXPECT_EQ(describe(in), "");
+  in.touchUp(0);
+  in.beginFrame();
+  in.touchDown(0, {40, 40});  // lifted and down again: a new touch
+  in.beginFrame();
+  EXPECT_EQ(describe(in), "0:Began@40,40+0,0 ");
+  in.touchUp(0);
+  in.beginFrame();
+  in.beginFrame();
+
+  in.touchDown(0, {50, 50});
+  in.beginFrame();
+  in.cancelAll();  // a touch that only began is never seen at all
+  EXPECT_EQ(describe(in), "");
+  EXPECT_FALSE(in.mouseButtonDown(0));
+  EXPECT_FALSE(in.mouseButtonUp(0));
+  EXPECT_FALSE(in.mouseButton(0));
+}

@@ -50,10 +50,15 @@ void AdNetworks::answerLoad(NetworkKind network, Object& target, const std::stri
   });
 }
 
+void AdNetworks::takeInput() {
+  Input& input = world_.input();
+  const bool covered = presenter_.view().has_value();  // the tap that closes the ad is the ad's too
+  if (input.mouseButtonDown(0)) takeTap({input.mousePosition().x, input.mousePosition().y});
+  if (covered) input.cancelAll();
+}
+
 void AdNetworks::update() {
   dispatcher_.deliverDue();
-  const Input& input = world_.input();
-  if (input.mouseButtonDown(0)) takeTap({input.mousePosition().x, input.mousePosition().y});
   presenter_.update();
 }
 

@@ -54,8 +54,10 @@ class AdNetworks {
   void answerLoad(NetworkKind network, Object& target, const std::string& unit,
                   std::function<void(const LoadAnswer&)> done);
 
-  // Delivers due answers, takes the player's tap on an ad, then moves the full-screen ad on (the
-  // world calls it once a frame).
+  // Takes the player's tap on an ad; while a full-screen ad covers the screen the game gets no
+  // touches (the world calls it right after sampling input).
+  void takeInput();
+  // Delivers due answers, then moves the full-screen ad on (the world calls it once a frame).
   void update();
 
  private:
