@@ -1,6 +1,7 @@
 #include "ads/mob_ads_network.h"
 
 #include "ads/child_audience.h"
+#include "ads/persistent_singleton.h"
 #include "ads/quillo_ads_manager.h"
 #include "ads/store_link.h"
 #include "platform/ads/ad_networks.h"
@@ -24,14 +25,7 @@ void MobAdsNetwork::ResetStatics() {
 }
 
 void MobAdsNetwork::Awake() {
-  if (instance) {
-    // A later scene's copy: the first mediator keeps its state; this one never starts.
-    gameObject().setActive(false);
-    world().destroy(gameObject());
-    return;
-  }
-  world().markSurvivesSceneLoad(gameObject());
-  instance = this;
+  claimPersistentInstance(*this, instance);
 }
 
 void MobAdsNetwork::Start() {

@@ -1,6 +1,7 @@
 #include "ads/quillo_ads_manager.h"
 
 #include "ads/child_audience.h"
+#include "ads/persistent_singleton.h"
 #include "platform/ads/ad_networks.h"
 #include "platform/app_services.h"
 #include "platform/global_reset.h"
@@ -20,14 +21,7 @@ void QuilloAdsManager::ResetStatics() {
 }
 
 void QuilloAdsManager::Awake() {
-  if (instance) {
-    // A later scene's copy never runs.
-    gameObject().setActive(false);
-    world().destroy(gameObject());
-    return;
-  }
-  world().markSurvivesSceneLoad(gameObject());
-  instance = this;
+  if (!claimPersistentInstance(*this, instance)) return;
   _bannerAdUnitId = _androidBannerId;
   _interstitialAdUnitId =
       world().app().platform() == kIosPlayer ? _iOSInterstitialId : _androidInterstitialId;
