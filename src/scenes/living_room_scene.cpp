@@ -141,9 +141,13 @@ struct LockedButtonDef {
   float right;  // distance of the button's right edge from the screen's, reference pixels
 };
 
+// Left of the map button in the top right corner.
 const std::vector<LockedButtonDef> kButtons{
-    {.name = "MusicButton", .sprite = "living_room/button_music", .lock = "LivingRoomMusicLock", .right = 40},
-    {.name = "LampButton", .sprite = "living_room/button_lamp", .lock = "LivingRoomLampLock", .right = 260},
+    {.name = "MusicButton",
+     .sprite = "living_room/button_music",
+     .lock = "LivingRoomMusicLock",
+     .right = 260},
+    {.name = "LampButton", .sprite = "living_room/button_lamp", .lock = "LivingRoomLampLock", .right = 480},
 };
 
 platform::RectTransform& rect(platform::GameObject& o, Vec2 anchor, Vec2 position, Vec2 size) {
