@@ -10,6 +10,7 @@
 #include "platform/log.h"
 #include "platform/sprite_renderer.h"
 #include "platform/world.h"
+#include "scenes/shell_ui.h"
 #include "shell/screen_fader.h"
 #include "world/interactable.h"
 #include "world/item_mover.h"
@@ -64,16 +65,7 @@ RoomBuilder::RoomBuilder(platform::World& world, const RoomDef& room) : world_(w
   managers_ = managers;
 
   world.createObject("ScreenFader").addComponent<ScreenFader>();
-
-  platform::GameObject& sound = world.createObject("SoundManager");
-  auto& effects =
-      sound.addComponent<platform::AudioSource>(platform::AudioSourceSettings{.playOnAwake = false});
-  auto& loop = sound.addComponent<platform::AudioSource>(
-      platform::AudioSourceSettings{.loop = true, .playOnAwake = false});
-  auto& manager = sound.addComponent<SoundManager>();
-  manager.effectSource = effects;
-  manager.loopSource = loop;
-  manager.buttonClick = world.audio().clip("click");
+  shell_ui::addSoundManager(world);
 }
 
 platform::GameObject& RoomBuilder::sprite(const SpriteDef& def) {

@@ -14,8 +14,7 @@
 
 namespace shell_ui {
 
-void addManagers(platform::World& world) {
-  world.createObject("GameManager").addComponent<GameManager>();
+void addSoundManager(platform::World& world) {
   platform::GameObject& sound = world.createObject("SoundManager");
   auto& effects =
       sound.addComponent<platform::AudioSource>(platform::AudioSourceSettings{.playOnAwake = false});
@@ -25,6 +24,11 @@ void addManagers(platform::World& world) {
   manager.effectSource = effects;
   manager.loopSource = loop;
   manager.buttonClick = world.audio().clip("click");
+}
+
+void addManagers(platform::World& world) {
+  world.createObject("GameManager").addComponent<GameManager>();
+  addSoundManager(world);
   world.createObject("ScreenFader").addComponent<ScreenFader>();
 }
 

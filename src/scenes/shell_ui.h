@@ -34,6 +34,8 @@ inline constexpr platform::Color kOutline{0.169f, 0.169f, 0.227f, 1};
 inline constexpr platform::Color kDim{0.169f, 0.169f, 0.227f, 0.6f};
 }  // namespace colors
 
+// The sound manager with its effect and loop sources and the button click.
+void addSoundManager(platform::World& world);
 // GameManager, a SoundManager with its two sources and the common click, and a screen fader.
 void addManagers(platform::World& world);
 
