@@ -77,6 +77,11 @@ bool CameraController1::panHeld() const {
 void CameraController1::setVerticalLimits(float backgroundY, float backgroundHeight, float halfViewHeight) {
   minimum_CameraY = backgroundY - backgroundHeight / 2 + halfViewHeight;
   maximum_CameraY = backgroundY + backgroundHeight / 2 - halfViewHeight;
+  if (minimum_CameraY > maximum_CameraY) minimum_CameraY = maximum_CameraY = backgroundY;
+}
+
+float CameraController1::keptY(float y) const {
+  return clampToRange(y, minimum_CameraY, maximum_CameraY);
 }
 
 float CameraController1::pannedY(float dy) const {

@@ -43,6 +43,7 @@ class CameraController1 final : public RoomCamera {
   bool panHeld() const override;
   void setVerticalLimits(float backgroundY, float backgroundHeight, float halfViewHeight) override;
   float pannedY(float dy) const override;
+  float keptY(float y) const override;
 
  private:
   void TourStep(std::size_t step);

@@ -59,6 +59,7 @@ void Interactable::Start() {
   originalRotation = transform().localRotation();
   screenHeightFromCenter = world().screen().height * 0.5f;
   initSortingOrder = GetLowesetSortingOrder();
+  drop_.pickUpPoint = transform().position();
   auto sprites = gameObject().getComponentsInChildren<platform::SpriteRenderer>(false);
   if (!sprites.empty()) boundsArea = sprites.front()->bounds().size.x;
   if (isLoopType) myAudioSource = &loop_audio::addSource(gameObject(), ClipVolume);
@@ -148,11 +149,13 @@ bool Interactable::placeIntoArea(platform::Collider2D& collider, int index, bool
   auto& t = transform();
   platform::log::info(atObject ? "Object is dragged inside an area"
                                : "We raycasted and get an area with points or nor..");
-  isOnGround = false;
   const Ref<Interactable> self(this);
   const Ref<PlacingObjectData> dataRef(data);
 
+  // The ground flag goes only with a placement that happens: a full area passed over must not undo
+  // the floor met earlier in the same walk, or the thing would lie on the floor unsorted.
   if (data.arrayOfPoints.empty()) {
+    isOnGround = false;
     t.setParent(&area.transform());
     t.setLocalScale(originalScale);
     if (data.isToUseWorldSpace)
@@ -179,6 +182,7 @@ bool Interactable::placeIntoArea(platform::Collider2D& collider, int index, bool
   if (k == -1) return false;
   platform::Transform* point = data.arrayOfPoints[k].get();
   if (!point) return false;
+  isOnGround = false;
   PlayARandomPlaceOrItemSound(data.arrayOfObjectPlacedSounds, data.isLoopType, data.myAudioSource);
   t.setParent(point);
   t.setLocalScale(originalScale);
@@ -346,11 +350,11 @@ void Interactable::ResetMe() {
   };
   if (!start) {
     if (gameObject().tag == "Balloon") {
-      // Back where it was picked up, also from inside an area (a bin's point): kept there, the
-      // pick-up point would count from the area's point and could lie outside the room.
+      // Back where it was itself picked up (not where the last thing was), also from inside an
+      // area (a bin's point): kept there, the point would count from the area's point.
       t.setParent(nullptr);
       t.setLocalScale(originalScale);
-      t.setLocalPosition(ItemMover::previousPosition);
+      t.setLocalPosition(drop_.pickUpPoint);
       t.setRotation(originalRotation);
       isOnGround = initIsOnGround;
     } else {
@@ -405,6 +409,20 @@ void Interactable::resetOntoStartArea(PlacingObjectData& area) {
   drop_.redropping = true;
   InteractedWith();
   drop_.redropping = false;
+}
+
+void Interactable::PickedUpAt(const Vec3& position) {
+  drop_.pickUpPoint = position;
+}
+
+void Interactable::AbandonDrop() {
+  auto& t = transform();
+  world().tweens().killAll(t);
+  releaseCharacter();
+  t.setLocalScale(originalScale);
+  t.setRotation(originalRotation);
+  isOnGround = initIsOnGround;
+  ChangeMySortingOrderAccordingToPlace(initSortingOrder, initSortingLayer);
 }
 
 // --- draw order ---------------------------------------------------------------------------------

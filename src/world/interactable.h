@@ -101,6 +101,13 @@ class Interactable : public platform::Behaviour {
   void StartAction();
   void EndAction();
 
+  // The picker tells where the object was picked up; a balloon that finds no place goes back there.
+  void PickedUpAt(const platform::Vec3& position);
+  // Handed out again (by a generator) from wherever it lies: what its last drop still had running
+  // (a flight onto a point, shrinking in a bin, settling onto the ground) stops without finishing,
+  // and it is scaled, turned and drawn as at its start.
+  void AbandonDrop();
+
  protected:
   // Index of the point to use in the area at Index of arrayOfAreasToCollideWith, or -1.
   int FindNearestAvailableChildPointInArea(int Index);
@@ -113,6 +120,7 @@ class Interactable : public platform::Behaviour {
   struct DropState {
     platform::Ref<Interactable> lockedCharacter;  // held still while this object flies into its hand
     bool redropping = false;                      // inside ResetMe's drop from a full start area
+    platform::Vec3 pickUpPoint{0, 0, 0};  // world position at the last pick-up (start: where it stands)
     DropState() = default;
     DropState(const DropState&) {}
     DropState& operator=(const DropState&) { return *this; }

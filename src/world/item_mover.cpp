@@ -89,7 +89,10 @@ void ItemMover::OnTouchBegin(Vec3 screenPosition) {
   for (auto* collider : world().physics2d().overlapCircleAll({point.x, point.y}, 0.1f)) {
     auto* order = collider->gameObject().getComponent<SortOrderScript>();
     if (!order) continue;
-    if (const int highest = order->GetHighestSortingOrder(); highest > best) {
+    // On equal orders the one drawn in front wins, so a touch never takes the thing behind.
+    const int highest = order->GetHighestSortingOrder();
+    if (highest > best || (chosen && highest == best &&
+                           sprite_sorting::drawnInFront(world(), collider->gameObject(), *chosen))) {
       best = highest;
       chosen = &collider->gameObject();
     }
@@ -123,6 +126,7 @@ void ItemMover::startDrag(Interactable& item) {
   world().tweens().pauseAll(t);
   t.setLocalRotation(item.originalRotation);
   previousPosition = t.position();
+  item.PickedUpAt(previousPosition);
   if (item.OnTouchDown.hasSubscribers()) item.OnTouchDown.raise();
 
   sprite_sorting::setActiveSpritesLayer(object, "Drag_Layer");

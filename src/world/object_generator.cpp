@@ -87,8 +87,12 @@ void ObjectGenerator::issue(platform::GameObject& object) {
   platform::Transform& t = object.transform();
   t.setParent(nullptr);
   object.setActive(true);
-  // A re-issued object may still be flying to a point it was put on; it must stay where it is given.
-  world().tweens().pauseAll(t);
+  // A re-issued object may still be flying to a point or shrinking in a bin: that drop ends here,
+  // unfinished, and the object comes out as it first did.
+  if (auto* item = object.getComponent<Interactable>())
+    item->AbandonDrop();
+  else
+    world().tweens().killAll(t);
   if (gameObject().name != "CoffeeMachineButton") setDraggable(object, true);
   if (!isObjectPickWhenClick) {
     t.setPosition(issuePoint());

@@ -37,13 +37,31 @@ void RoomCamera::SetCameraRelatedSettings() {
     return;
   }
   const platform::Screen& screen = world().screen();
+  limitsScreen_ = {screen.width, screen.height};
   const float h = camera->orthographicSize;
   const float w = h * static_cast<float>(screen.width) / static_cast<float>(screen.height);
   const platform::Vec3 b = background->position();
   const platform::Vec3 size = sprite->bounds().size;
   minimum_CameraX = b.x - size.x / 2 + w;
   maximum_CameraX = b.x + size.x / 2 - w;
+  // A view wider than the room shows all of it from the middle; crossed limits would make the
+  // smallest pan jump from one to the other.
+  if (minimum_CameraX > maximum_CameraX) minimum_CameraX = maximum_CameraX = b.x;
   setVerticalLimits(b.y, size.y, h);
+}
+
+void RoomCamera::followScreenSize() {
+  platform::Camera* camera = myCamera.get();
+  const platform::Screen& screen = world().screen();
+  if (!camera || (screen.width == limitsScreen_.width && screen.height == limitsScreen_.height)) return;
+  SetCameraRelatedSettings();
+  // The view changed its shape under a resting camera: bring it back inside the room at once.
+  const platform::Vec3 at = camera->transform().position();
+  camera->transform().setPosition({clampToRange(at.x, minimum_CameraX, maximum_CameraX), keptY(at.y), at.z});
+}
+
+float RoomCamera::keptY(float y) const {
+  return y;
 }
 
 void RoomCamera::setVerticalLimits(float, float, float) {}
@@ -55,6 +73,7 @@ float RoomCamera::pannedY(float) const {
 void RoomCamera::Update() {
   platform::Camera* camera = myCamera.get();
   if (!camera) return;
+  followScreenSize();
   const platform::Input& input = world().input();
   if (input.mouseButtonDown(0)) {
     const platform::EventSystem& ui = world().eventSystem();

@@ -27,7 +27,8 @@ class RoomCamera : public platform::Behaviour {
   int currentFingerID = 0;  // no behaviour reads it
 
   // Recomputes the limits from the background's sprite bounds and the screen: the camera's x (and
-  // y, for cameras that pan it) keeps the view inside the background. Without a camera or a
+  // y, for cameras that pan it) keeps the view inside the background, or in its middle where the
+  // view is the wider (taller). Runs again by itself whenever the screen changes size. Without a camera or a
   // background with a sprite renderer it logs one line and pins the limits to where the camera is.
   void SetCameraRelatedSettings();
 
@@ -43,8 +44,20 @@ class RoomCamera : public platform::Behaviour {
   // The camera's y while panning, for a finger that moved dy world units since the pan began.
   virtual float pannedY(float dy) const;
 
+  // The camera's y brought within the vertical limits, for cameras that keep them.
+  virtual float keptY(float y) const;
+
   // Fetches the main camera into myCamera; logs one line when the scene has none.
   void fetchCamera();
+
+ private:
+  // A window resized since the limits were taken gets new limits, the camera kept within them.
+  void followScreenSize();
+
+  struct ScreenSize {
+    int width = 0, height = 0;
+  };
+  ScreenSize limitsScreen_;  // the screen the limits were computed for
 };
 
 // Clamp with the engine-wide meaning for an empty range (min > max): below min gives min, anything

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/render_system.h"
 #include "platform/sprite_renderer.h"
 
 namespace sprite_sorting {
@@ -22,6 +23,20 @@ int lowestOrder(const platform::GameObject& object) {
 
 int highestOrder(const platform::GameObject& object) {
   return orderOf(object, [](int a, int b) { return std::max(a, b); });
+}
+
+bool drawnInFront(platform::World& world, const platform::GameObject& a, const platform::GameObject& b) {
+  const auto list = world.render().drawList();
+  for (auto it = list.rbegin(); it != list.rend(); ++it) {
+    if (it->kind != platform::RenderKind::Sprite) continue;
+    const platform::Transform& t = it->component->gameObject().transform();
+    auto within = [&t](const platform::GameObject& o) {
+      return &t == &o.transform() || t.isChildOf(o.transform());
+    };
+    if (within(a)) return true;
+    if (within(b)) return false;
+  }
+  return false;
 }
 
 void setActiveSpritesLayer(const platform::GameObject& object, const std::string& layer) {

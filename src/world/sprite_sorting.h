@@ -5,12 +5,18 @@
 #include <vector>
 
 #include "platform/game_object.h"
+#include "platform/world.h"
 
 namespace sprite_sorting {
 
 // Lowest / highest sorting order of the sprite renderers, inactive ones included; 0 without any.
 int lowestOrder(const platform::GameObject& object);
 int highestOrder(const platform::GameObject& object);
+
+// Of two objects, the one whose front-most drawn sprite (descendants' included) the renderer draws
+// in front: by sorting layer, order and then renderer creation. An object with nothing drawn is
+// behind; false when neither has anything drawn.
+bool drawnInFront(platform::World& world, const platform::GameObject& a, const platform::GameObject& b);
 
 // Puts every sprite renderer on an active object of the subtree onto the sorting layer.
 void setActiveSpritesLayer(const platform::GameObject& object, const std::string& layer);

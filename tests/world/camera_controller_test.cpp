@@ -193,3 +193,54 @@ TEST(CameraControllerWiring, WithoutABackgroundTheCameraStaysAndSaysWhy) {
   move(tw, fingerAt(-3));
   EXPECT_EQ(controller.transform().position().x, 1.5f);
 }
+
+TEST(CameraControllerScreens, FromFourByThreeToTwentyOneByNineTheViewStaysInsideTheRoomOrCentred) {
+  struct Case {
+    int width, height;
+    float roomWidth;
+    bool roomWiderThanView;
+  } cases[] = {
+      {1024, 768, 32, true}, {1280, 720, 32, true}, {2340, 1080, 32, true},  {2560, 1080, 32, true},
+      {1024, 768, 20, true}, {1280, 720, 20, true}, {2340, 1080, 20, false}, {2560, 1080, 20, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << ", room " << c.roomWidth << " wide");
+    TestWorld tw;
+    tw->screen().width = c.width;
+    tw->screen().height = c.height;
+    CameraController& cc = buildRoom(tw, c.roomWidth, 2, 2);
+    const float halfView = 5.0f * c.width / c.height;
+    const Vec2 centre{c.width / 2.0f, c.height / 2.0f};
+    // Long slides both ways, then small ones: the view never shows past the room, and a room
+    // narrower than the view stays in its middle without jumping.
+    for (float pixels : {-3000.0f, 3000.0f, -10.0f, 10.0f, -1.0f}) {
+      down(tw, centre);
+      move(tw, centre + Vec2{pixels, 0});
+      const float x = cc.transform().position().x;
+      if (c.roomWiderThanView) {
+        EXPECT_GE(x - halfView, 2 - c.roomWidth / 2 - 1e-4f) << pixels;
+        EXPECT_LE(x + halfView, 2 + c.roomWidth / 2 + 1e-4f) << pixels;
+      } else {
+        EXPECT_FLOAT_EQ(x, 2) << pixels;
+      }
+      up(tw);
+    }
+  }
+}
+
+TEST(CameraControllerScreens, AResizedWindowGetsNewLimitsAndKeepsTheViewInsideTheRoom) {
+  TestWorld tw;
+  CameraController& cc = buildRoom(tw, 32);
+  down(tw, kCentre);  // a long slide to the room's left end at 16:9
+  move(tw, fingerAt(30));
+  up(tw);
+  ASSERT_NEAR(cc.transform().position().x, -16 + kHalfViewWidth, 1e-4);
+  tw->screen().width = 2560;
+  tw->screen().height = 1080;
+  tw.frames(1);
+  const float halfView = 5.0f * 2560 / 1080;
+  EXPECT_NEAR(cc.minimum_CameraX, -16 + halfView, 1e-4);
+  EXPECT_NEAR(cc.maximum_CameraX, 16 - halfView, 1e-4);
+  EXPECT_NEAR(cc.transform().position().x, -16 + halfView, 1e-4);
+  EXPECT_FLOAT_EQ(cc.transform().position().y, 0.5f);
+}

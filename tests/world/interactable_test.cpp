@@ -459,3 +459,69 @@ TEST(InteractableWiring, GroundedOrSoundingObjectsReportWhatTheSceneLacks) {
   EXPECT_TRUE(tw.logged("Interactable on 'Rock' stands on the ground but the scene has no SortOrderManager"));
   EXPECT_EQ(tw->find("Rock")->getComponent<SpriteRenderer>()->sortingLayerName, "Default_Layer");
 }
+
+TEST(InteractableDrop, AFullAreaOnTheFloorLeavesTheThingOnTheFloorDepthSorted) {
+  // The floor is met first, then the full bin: the bin passed over must not take the floor away.
+  for (bool binFirst : {false, true}) {
+    SCOPED_TRACE(binFirst ? "bin met first" : "floor met first");
+    TestWorld tw;
+    RoomFixture room(tw);
+    Interactable *cup, *plate;
+    {
+      auto batch = room.batch();
+      PlacingObjectData* bin = nullptr;
+      if (binFirst) bin = &room.area("Bin", {2, -3}, {1, 1}, {{0, 0}});
+      room.ground("Floor", {0, -3}, {40, 2});
+      if (!binFirst) bin = &room.area("Bin", {2, -3}, {1, 1}, {{0, 0}});
+      bin->gameObject().tag = "trash";
+      tw->createObject("Peel", bin->arrayOfPoints[0].get());
+      cup = &room.item("Cup", {-6, -3});
+      cup->arrayOfAreasToCollideWith.emplace_back(bin->gameObject().getComponent<Collider2D>());
+      plate = &room.item("Plate", {-8, -2.5f});
+    }
+    room.drag({-6, -3}, {2, -3});
+    tw.seconds(0.6);
+    EXPECT_EQ(cup->transform().parent(), nullptr);
+    expectNear(cup->transform().position(), {2, -3, 0});
+    EXPECT_TRUE(cup->isOnGround);
+    EXPECT_EQ(spriteOf(*cup).sortingLayerName, "Default_Layer");
+    // Standing lower than the plate, the cup is drawn in front of it by the room's depth sort.
+    plate->isOnGround = true;
+    room.sorter.SortItems();
+    EXPECT_GT(spriteOf(*cup).sortingOrder, spriteOf(*plate).sortingOrder);
+  }
+}
+
+TEST_F(DropTest, EachBalloonGoesBackToItsOwnPickUpPoint) {
+  Interactable* balloon;
+  PlacingObjectData* bin;
+  {
+    auto batch = room.batch();
+    bin = &room.area("Bin", {7, -3}, {1, 1}, {{0, 0}});
+    bin->gameObject().tag = "trash";
+    bin->isTouchedObjectReset = true;
+    balloon = &item("Balloon", {-3, 2}, {bin});
+    balloon->gameObject().tag = "Balloon";
+    room.item("Ball", {0, -4});
+  }
+  // Sent back by the bin while another thing has been picked up meanwhile.
+  room.drag({-3, 2}, {7, -3});
+  room.touchDown({0, -4});
+  tw.seconds(0.4);
+  room.release();
+  tw.seconds(0.3);
+  EXPECT_EQ(balloon->transform().parent(), nullptr);
+  expectNear(balloon->transform().position(), {-3, 2, 0}, "balloon after the bin");
+  // Never picked up, it goes back to where it stands at the start, not to the last pick-up.
+  Interactable* second;
+  {
+    auto batch = room.batch();
+    second = &item("Balloon2", {4, 3});
+    second->gameObject().tag = "Balloon";
+  }
+  tw.frames(1);
+  room.drag({0, -4}, kSky);
+  tw.seconds(0.6);
+  second->ResetMe();
+  expectNear(second->transform().position(), {4, 3, 0}, "balloon never carried");
+}

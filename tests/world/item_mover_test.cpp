@@ -83,15 +83,26 @@ struct ItemMoverTest : ::testing::Test {
 };
 }  // namespace
 
-TEST(ItemMoverPicking, HighestOrderWinsTiesGoToTheEarlierAndMinus100IsTheFloor) {
+TEST(ItemMoverPicking, HighestOrderWinsTiesGoToTheOneDrawnInFrontAndMinus100IsTheFloor) {
   struct Case {
     const char* what;
-    std::vector<int> orders;  // overlapping items at the touch, in creation order
-    int picked;               // index, -1 for none
+    std::vector<int> orders;            // overlapping items at the touch, in creation order
+    int picked;                         // index, -1 for none
+    std::vector<std::string> layers{};  // sorting layer of each item; "Default" when not given
   } cases[] = {
-      {"higher order", {3, 7}, 1},       {"equal orders", {5, 5}, 0},
-      {"at the floor", {-100}, -1},      {"below the floor", {-150, -101}, -1},
-      {"just above it", {-100, -99}, 1}, {"negative orders", {-20, -40}, 0},
+      {"higher order", {3, 7}, 1},
+      // A later renderer draws in front of an earlier one of the same layer and order.
+      {"equal orders", {5, 5}, 1},
+      {"equal orders, the earlier on a front layer", {5, 5}, 0, {"Drag_Layer", "Default"}},
+      {"equal orders, the later on a back layer",
+       {2, 2, 2},
+       1,
+       {"Default_Layer", "Default_Layer", "Default"}},
+      {"a higher order behind beats a tie in front", {4, 3}, 0, {"Default", "Drag_Layer"}},
+      {"at the floor", {-100}, -1},
+      {"below the floor", {-150, -101}, -1},
+      {"just above it", {-100, -99}, 1},
+      {"negative orders", {-20, -40}, 0},
   };
   for (const auto& c : cases) {
     TestWorld tw;
@@ -99,8 +110,12 @@ TEST(ItemMoverPicking, HighestOrderWinsTiesGoToTheEarlierAndMinus100IsTheFloor) 
     std::vector<GameObject*> items;
     {
       auto batch = room.batch();
-      for (size_t i = 0; i < c.orders.size(); ++i)
-        items.push_back(&room.item("I" + std::to_string(i), {0.05f * i, 0}, c.orders[i]).gameObject());
+      for (size_t i = 0; i < c.orders.size(); ++i) {
+        auto& item = room.item("I" + std::to_string(i), {0.05f * i, 0}, c.orders[i]);
+        if (!c.layers.empty())
+          item.gameObject().getComponent<SpriteRenderer>()->sortingLayerName = c.layers[i];
+        items.push_back(&item.gameObject());
+      }
     }
     room.touchDown({0, 0});
     EXPECT_EQ(ItemMover::selectedItem.get(), c.picked < 0 ? nullptr : items[c.picked]) << c.what;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/collider2d.h"
+#include "platform/sprite_renderer.h"
 #include "support/room_fixture.h"
 #include "world/camera_controller.h"
 #include "world/furniture_sounds.h"
@@ -171,4 +172,46 @@ TEST_F(Generator, AnIndexConfiguredBeforeTheFirstObjectStartsAtTheFirst) {
   tw.frames(1);
   EXPECT_EQ(tapBowl(), "Fruit0");
   EXPECT_EQ(tapBowl(), "Fruit1");
+}
+
+TEST_F(Generator, AnObjectHandedOutAgainComesOutAsItFirstDidWhateverItsLastDropWasDoing) {
+  enum class Caught { FlyingToAPoint, ShrinkingInABin };
+  for (Caught caught : {Caught::FlyingToAPoint, Caught::ShrinkingInABin}) {
+    SCOPED_TRACE(caught == Caught::FlyingToAPoint ? "caught flying to a point" : "caught shrinking in a bin");
+    TestWorld tw;
+    RoomFixture room(tw);
+    ObjectGenerator* bowl;
+    Interactable* fruit;
+    PlacingObjectData* area;
+    {
+      auto batch = room.batch();
+      bowl = &room.pickable("Bowl", {0, 0}, 3).addComponent<ObjectGenerator>();
+      fruit = &room.item("Fruit", {20, 0}, 1);
+      bowl->arrayOfObjectsHolding.push_back(fruit->gameObject());
+      GameObject& out = tw->createObject("Out");
+      out.transform().setPosition({-3, 0, 0});
+      bowl->instantiationPoint = out.transform();
+      area = &room.area("Shelf", {6, 3}, {1, 1}, {{0, 0}});
+      if (caught == Caught::ShrinkingInABin) {
+        area->gameObject().tag = "trash";
+        area->isTouchedObjectReset = true;
+      }
+      fruit->arrayOfAreasToCollideWith.emplace_back(area->gameObject().getComponent<Collider2D>());
+    }
+    room.tap({0, 0});
+    tw.seconds(0.6);
+    ASSERT_EQ(fruit->transform().position(), Vec3(-3, 0, 0));
+    // It is still on its way (and shrinking, into the bin) when the bowl is tapped again.
+    room.drag({-3, 0}, {6.4f, 2.6f});
+    ASSERT_EQ(fruit->transform().parent(), area->arrayOfPoints[0].get());
+    ASSERT_GT(glm::distance(fruit->transform().position(), Vec3(6, 3, 0)), 0.01f);
+    room.tap({0, 0});
+    tw.seconds(1);
+    EXPECT_EQ(fruit->transform().parent(), nullptr);
+    EXPECT_EQ(fruit->transform().position(), Vec3(-3, 0, 0));
+    EXPECT_EQ(fruit->transform().localScale(), Vec3(1, 1, 1));
+    auto* sprite = fruit->gameObject().getComponent<SpriteRenderer>();
+    EXPECT_EQ(sprite->sortingLayerName, "Default");
+    EXPECT_EQ(sprite->sortingOrder, 1);
+  }
 }
