@@ -70,6 +70,11 @@ void CameraController1::ChangeBg() {
   bgTransform = bg;
 }
 
+bool CameraController1::TourUnderWay() {
+  const CameraController1* controller = instance.get();
+  return controller && controller->touring_;
+}
+
 bool CameraController1::panHeld() const {
   return stop || CameraController::stop;
 }
@@ -99,11 +104,13 @@ void CameraController1::CameraAnimation() {
                    {minimum_CameraX, minimum_CameraY, -10},
                    {minimum_CameraX, 0, -10},
                    {0, 0, -10}}};
+  touring_ = true;
   TourStep(0);
 }
 
 void CameraController1::TourStep(std::size_t step) {
   if (step == tourTargets_.size()) {
+    touring_ = false;
     SetButtonsAfterTour();
     stop = false;
     return;

@@ -36,6 +36,9 @@ class CameraController1 final : public RoomCamera {
   // edge, the top left, top right, bottom right, bottom left corners, (left edge, 0) and (0, 0).
   // Then the buttons take their lock states and panning becomes possible.
   void CameraAnimation();
+  // Whether the scene's opening tour is under way. Nothing is picked up meanwhile: carried along
+  // under a moving camera, a toy could be let go where the room at rest never shows it.
+  static bool TourUnderWay();
 
   static void ResetStatics();
 
@@ -50,4 +53,5 @@ class CameraController1 final : public RoomCamera {
   void SetButtonsAfterTour();
 
   std::array<platform::Vec3, 7> tourTargets_{};
+  bool touring_ = false;
 };

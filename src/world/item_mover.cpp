@@ -14,6 +14,7 @@
 #include "platform/tween.h"
 #include "platform/world.h"
 #include "world/attacher_drag.h"
+#include "world/camera_controller1.h"
 #include "world/camera_hold.h"
 #include "world/interactable.h"
 #include "world/main_script.h"
@@ -107,7 +108,7 @@ void ItemMover::OnTouchBegin(Vec3 screenPosition) {
       return;
     }
   auto* item = chosen->getComponent<Interactable>();
-  if (item && item->isAllowToDrag) startDrag(*item);
+  if (item && item->isAllowToDrag && !CameraController1::TourUnderWay()) startDrag(*item);
 }
 
 void ItemMover::startDrag(Interactable& item) {

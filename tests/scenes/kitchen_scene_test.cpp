@@ -240,3 +240,19 @@ TEST_F(KitchenScene, ItsSuspensionFreezesTheWholeRoomAndBringsItBack) {
   EXPECT_EQ(restingPlace(tw, teddy), "ground");
   EXPECT_TRUE(pan());
 }
+
+TEST_F(KitchenScene, ATouchWhereTheMilkOverlapsTheTeapotTakesTheMilkDrawnInFront) {
+  const StartPlace& milk = find("Milk");
+  const StartPlace& teapot = find("Teapot");
+  auto* milkSprite = milk.item->gameObject().getComponent<SpriteRenderer>();
+  auto* teapotSprite = teapot.item->gameObject().getComponent<SpriteRenderer>();
+  ASSERT_EQ(milkSprite->sortingOrder, teapotSprite->sortingOrder) << "the shelf draws both at its order";
+  const Bounds teapotBounds = teapotSprite->bounds();
+  const Bounds milkBounds = milkSprite->bounds();
+  ASSERT_LT(milkBounds.min().x, teapotBounds.max().x) << "the milk lies over the teapot's side";
+  look(milk.position.x);
+  const float x = (milkBounds.min().x + teapotBounds.max().x) / 2;
+  tw->input().touchDown(0, pixelOf(tw, {x, milk.position.y, 0}));
+  tw.frames(1);
+  EXPECT_EQ(ItemMover::selectedItem.get(), &milk.item->gameObject());
+}

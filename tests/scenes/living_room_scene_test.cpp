@@ -108,3 +108,35 @@ TEST_F(LivingRoomScene, LockedButtonsShowTheirLockStatesAroundTheTour) {
   EXPECT_TRUE(glow->activeSelf());
   EXPECT_EQ(camera(), (Vec3{0, 0, -10})) << "touches on the buttons never pan";
 }
+
+TEST_F(LivingRoomScene, AToyCarriedDuringTheOpeningTourStaysInTheRoomsView) {
+  load();
+  auto starts = startPlaces(tw);
+  // Through the tour, every half second a toy in view is carried to the bottom edge of the screen,
+  // with the finger low on it, and let go.
+  int tried = 0;
+  for (double t = 0.6; t < 7.5; t += 0.5) {
+    tw.seconds(0.5);
+    for (const StartPlace& s : starts) {
+      const Vec2 at = pixelOf(tw, s.item->transform().position());
+      if (s.item->transform().parent() || at.x < 50 || at.x > 1230 || at.y < 50 || at.y > 670) continue;
+      dragPixels(tw, at + Vec2{0, -20}, {at.x, 1}, 6, 0.1);
+      ++tried;
+      break;
+    }
+  }
+  tw.seconds(2);
+  ASSERT_GT(tried, 3);
+  ASSERT_FALSE(CameraController1::stop);
+  for (const StartPlace& s : starts) {
+    const std::string place = restingPlace(tw, s);
+    EXPECT_TRUE(accountedFor(place)) << s.name << ": " << place;
+    EXPECT_GE(s.item->transform().position().y, -5) << s.name << " lies under the floor, out of view";
+  }
+  // Once the room rests, the same touch carries a toy.
+  const StartPlace& robot =
+      *std::find_if(starts.begin(), starts.end(), [](auto& s) { return s.name == "Robot"; });
+  tw->input().touchDown(0, pixelOf(tw, robot.item->transform().position()));
+  tw.frames(1);
+  EXPECT_EQ(ItemMover::selectedItem.get(), &robot.item->gameObject());
+}
