@@ -49,6 +49,7 @@ void RateUsScript::Start() {
 
 void RateUsScript::OnDestroy() {
   if (stoppedTime) startTime();
+  if (showing) GameManager::gamePaused = false;
 }
 
 void RateUsScript::ShowRateUsPopUp() {
@@ -61,6 +62,7 @@ void RateUsScript::ShowRateUsPopUp() {
   platform::Image* dim = blackTexture.get();
   if (!dim) return;
   dim->raycastTarget = true;
+  showing = true;
   GameManager::gamePaused = true;
   if (!holdsRoom)
     if (EnableDisableItems* items = EnableDisableItems::instance.get()) {
@@ -120,5 +122,6 @@ void RateUsScript::HideRateUs() {
       if (platform::Transform* panel = bar->characterPanelTransform.get())
         if (auto* image = panel->gameObject().getComponent<platform::Image>())
           image->color = platform::Color::white();
+  showing = false;
   GameManager::gamePaused = false;
 }

@@ -194,6 +194,7 @@ TEST_F(RateUsTest, AScenePromptingWhenItGoesGivesTheTimeBack) {
   ASSERT_EQ(tw->time().timeScale, 0);
   ASSERT_TRUE(tw->loadSceneNow("RateUs Counting Room"));
   EXPECT_EQ(tw->time().timeScale, 1);
+  EXPECT_FALSE(GameManager::gamePaused);
 }
 
 // A way out taken just before the prompt of a counting room would show: the prompt stays shut,
