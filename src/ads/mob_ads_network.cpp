@@ -192,6 +192,9 @@ void MobAdsNetwork::LoadInterstitial(int id) {
 }
 
 void MobAdsNetwork::LoadInterstitial() {
+  // A counter below 0 (a stored or hand-set value) starts again at the preferred unit, like one
+  // past the end; left as it is it would bounce between the two loads for ever.
+  if (interstitialCounter < 0) interstitialCounter = 0;
   if (interstitialCounter < static_cast<int>(InterstitialIds.size())) {
     LoadInterstitial(interstitialCounter);
   } else {

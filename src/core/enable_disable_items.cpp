@@ -12,6 +12,7 @@
 #include "platform/ui/image.h"
 #include "platform/world.h"
 #include "world/camera_controller.h"
+#include "world/camera_controller1.h"
 #include "world/interactable.h"
 #include "world/locker_object.h"
 
@@ -112,8 +113,7 @@ void EnableDisableItems::Start() {
 }
 
 void EnableDisableItems::DisableInteractiveItems() {
-  if (suspended) return;
-  suspended = true;
+  if (holders++ > 0) return;
   suspendList(tapObject, tapObjectWhichAreFalse, kTapObjects);
   suspendList(dragObject, dragObjectWhichAreFalse, kDragObjects);
   suspendList(characterObject, characterObjectWhichAreFalse, kCharacters);
@@ -124,8 +124,7 @@ void EnableDisableItems::DisableInteractiveItems() {
 }
 
 void EnableDisableItems::EnableInteractiveItems() {
-  if (!suspended) return;
-  suspended = false;
+  if (holders == 0 || --holders > 0) return;
   liftList(tapObject, tapObjectWhichAreFalse, kTapObjects);
   liftList(dragObject, dragObjectWhichAreFalse, kDragObjects);
   liftList(characterObject, characterObjectWhichAreFalse, kCharacters);
@@ -141,11 +140,12 @@ void EnableDisableItems::EnableInteractiveItems() {
 }
 
 void EnableDisableItems::setCameraControllerEnabled(bool enabled) {
-  if (auto* camera = CameraController::instance.get()) {
-    camera->setEnabled(enabled);
-  } else if (!enabled) {
+  CameraController* camera = CameraController::instance.get();
+  CameraController1* camera1 = CameraController1::instance.get();
+  if (camera) camera->setEnabled(enabled);
+  if (camera1) camera1->setEnabled(enabled);
+  if (!camera && !camera1 && !enabled)
     platform::log::info("EnableDisableItems: the scene has no CameraController to hold");
-  }
 }
 
 void EnableDisableItems::ResetStatics() {

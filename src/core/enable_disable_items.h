@@ -4,13 +4,15 @@
 // switched through its own flag: tap objects through their 2D collider, draggable objects and
 // characters through Interactable::isAllowToDrag, cupboards through their LockerObject, buttons
 // through their interactable flag, some UI objects through their active flag; the room camera's
-// CameraController is disabled too. Whatever was already off when the room was frozen stays off
-// when it comes back.
+// camera (CameraController, or CameraController1 in rooms that pan both ways) is disabled too.
+// Whatever was already off when the room was frozen stays off when it comes back.
 //
-// A second freeze while frozen changes nothing (everything is off already, and the record of what
-// was off before the first one is kept), and a lift while not frozen changes nothing either, so an
-// unmatched call can neither leave the room dead nor switch on what the room keeps off (the
-// contents of a closed cupboard).
+// Freezes nest: every DisableInteractiveItems is a holder, and the room wakes only when the last
+// holder lets go with EnableInteractiveItems (a prompt closed over a scene change in progress must
+// not make the room being left live). The record of what was off is taken at the first freeze. A
+// lift while nothing holds the room changes nothing, so an unmatched call cannot switch on what the
+// room keeps off (the contents of a closed cupboard). Callers that may repeat a freeze keep track
+// of whether they hold one.
 #include <vector>
 
 #include "platform/behaviour.h"
@@ -68,12 +70,12 @@ class EnableDisableItems : public platform::Behaviour {
   void DisableInteractiveItems();
   void EnableInteractiveItems();
 
-  bool isSuspended() const { return suspended; }
+  bool isSuspended() const { return holders > 0; }
 
   static void ResetStatics();
 
  private:
   void setCameraControllerEnabled(bool enabled);
 
-  bool suspended = false;
+  int holders = 0;
 };

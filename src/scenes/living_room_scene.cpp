@@ -10,6 +10,7 @@
 // things dropped above the room settle at the floor's y (-4).
 #include <memory>
 
+#include "core/enable_disable_items.h"
 #include "core/sound_manager.h"
 #include "platform/animator.h"
 #include "platform/audio.h"
@@ -201,8 +202,11 @@ void build(platform::World& world) {
   auto& controller = camera.addComponent<CameraController1>();
   controller.bg = room.named("Background")->transform();
   controller.myCanvas = canvas;
-  for (const LockedButtonDef& def : kButtons)
-    controller.myButtons.push_back(lockedButton(world, canvas.transform(), def));
+  for (const LockedButtonDef& def : kButtons) {
+    platform::GameObject& button = lockedButton(world, canvas.transform(), def);
+    controller.myButtons.push_back(button);
+    room.suspension().buttons.push_back(button);
+  }
   auto& tour = camera.addComponent<platform::Animator>();
   tour.controller = openingTourTrigger();
   tour.playOnEnable = "OpeningTour";

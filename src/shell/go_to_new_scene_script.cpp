@@ -24,6 +24,7 @@ void GoToNewSceneScript::StartActivity() {
 }
 
 platform::Routine GoToNewSceneScript::ChangeScene() {
+  const LeaveScene::Mark leaving;
   co_await platform::waitSeconds(0.01);
   if (auto* sound = SoundManager::instance.get()) sound->PlayEffect(sceneChangeSound);
   LeaveScene::FadeOut();

@@ -1,11 +1,31 @@
 #include "shell/leave_scene.h"
 
 #include "core/game_manager.h"
+#include "platform/global_reset.h"
 #include "platform/world.h"
 #include "shell/loading_scene.h"
 #include "shell/screen_fader.h"
 
+namespace {
+// Leaving sequences alive now; each holds one Mark.
+int waysOut = 0;
+platform::globals::ResetRegistration reset([] { waysOut = 0; });
+}  // namespace
+
+LeaveScene::Mark::Mark() {
+  ++waysOut;
+}
+
+LeaveScene::Mark::~Mark() {
+  if (waysOut > 0) --waysOut;
+}
+
+bool LeaveScene::UnderWay() {
+  return waysOut > 0;
+}
+
 platform::Routine LeaveScene::Run(LeaveScene leave) {
+  const Mark leaving;
   if (leave.showAdsOnScene == Ads::First) ShowAdsOnScene();
   for (int i = 0; i < leave.waits; ++i) co_await platform::waitSeconds(kWaitSeconds);
   FadeOut();

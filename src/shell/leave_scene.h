@@ -7,7 +7,9 @@
 //
 //   startRoutine(LeaveScene::Run({.target = SceneTable::kHouseExterior}));
 //
-// The sequence belongs to the behaviour that starts it; the scene change ends it.
+// The sequence belongs to the behaviour that starts it; the scene change ends it. While one runs a
+// way out is under way (UnderWay): pop-ups that would stop game time, which the fade-out and the
+// load wait for, stay shut meanwhile.
 #include <string>
 #include <variant>
 
@@ -30,4 +32,15 @@ struct LeaveScene {
   static void FadeOut();
   // The real-time seconds a fade-out is given before the load.
   static double FadeSeconds();
+
+  // Marks a way out as under way for as long as it lives. A local of the leaving sequence: when
+  // the sequence ends, is stopped or goes with its scene, the mark goes too.
+  class Mark {
+   public:
+    Mark();
+    ~Mark();
+    Mark(const Mark&) = delete;
+    Mark& operator=(const Mark&) = delete;
+  };
+  static bool UnderWay();
 };

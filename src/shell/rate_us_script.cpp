@@ -12,6 +12,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/ui_tweens.h"
 #include "platform/world.h"
+#include "shell/leave_scene.h"
 #include "shell/parental_gate.h"
 #include "world/character_bar_controller.h"
 
@@ -46,21 +47,45 @@ void RateUsScript::Start() {
   }
 }
 
+void RateUsScript::OnDestroy() {
+  if (stoppedTime) startTime();
+  if (showing) GameManager::gamePaused = false;
+}
+
 void RateUsScript::ShowRateUsPopUp() {
   if (world().settings().getInt(kRatedKey) != 0) return;
   if (world().app().reachability() == platform::Reachability::NotReachable) return;
+  if (LeaveScene::UnderWay()) {
+    platform::log::info("RateUsScript: the scene is being left, no prompt");
+    return;
+  }
   platform::Image* dim = blackTexture.get();
   if (!dim) return;
   dim->raycastTarget = true;
+  showing = true;
   GameManager::gamePaused = true;
-  if (EnableDisableItems* items = EnableDisableItems::instance.get()) items->DisableInteractiveItems();
+  if (!holdsRoom)
+    if (EnableDisableItems* items = EnableDisableItems::instance.get()) {
+      items->DisableInteractiveItems();
+      holdsRoom = true;
+    }
   platform::Ref<RateUsScript> self = this;
   platform::tweens::colorTo(*dim, kDimmed, kDimSeconds).onComplete([self] {
     RateUsScript* me = self.get();
     if (!me) return;
     if (platform::GameObject* popUp = me->rateUsPopUp.get()) popUp->setActive(true);
-    me->world().time().timeScale = 0;
+    me->stopTime();
   });
+}
+
+void RateUsScript::stopTime() {
+  world().time().timeScale = 0;
+  stoppedTime = true;
+}
+
+void RateUsScript::startTime() {
+  world().time().timeScale = 1;
+  stoppedTime = false;
 }
 
 void RateUsScript::rateUsButton() {
@@ -71,14 +96,14 @@ void RateUsScript::rateUsButton() {
 }
 
 void RateUsScript::rate() {
-  world().time().timeScale = 1;
+  startTime();
   // Only a store page that actually opened counts as rated; otherwise the prompt comes back later.
   if (world().app().openUrl(StoreDetailsLink(rateUsLink))) world().settings().setInt(kRatedKey, 1);
   HideRateUs();
 }
 
 void RateUsScript::WillRateUsLaterButton() {
-  world().time().timeScale = 1;
+  startTime();
   iterationCounter = afterHowMuchIteration;
   HideRateUs();
 }
@@ -89,11 +114,14 @@ void RateUsScript::HideRateUs() {
     platform::tweens::colorTo(*dim, kClear, kDimSeconds);
   }
   if (platform::GameObject* popUp = rateUsPopUp.get()) popUp->setActive(false);
-  if (EnableDisableItems* items = EnableDisableItems::instance.get()) items->EnableInteractiveItems();
+  if (holdsRoom)
+    if (EnableDisableItems* items = EnableDisableItems::instance.get()) items->EnableInteractiveItems();
+  holdsRoom = false;
   if (hasCharacterButton)
     if (CharacterBarController* bar = CharacterBarController::instance.get())
       if (platform::Transform* panel = bar->characterPanelTransform.get())
         if (auto* image = panel->gameObject().getComponent<platform::Image>())
           image->color = platform::Color::white();
+  showing = false;
   GameManager::gamePaused = false;
 }

@@ -6,6 +6,11 @@
 //
 // The rate button first asks for a grown-up (ParentalGate): only when that check is passed does it
 // record the rating and open the store; failing or closing the check leaves the pop-up as it was.
+//
+// The prompt stops game time, which a way out of the scene waits on: it does not open while one
+// is under way (LeaveScene::UnderWay), and if its scene goes while it is up it gives the time back
+// and unpauses the game, so the next scene never starts frozen. It holds the room's freeze at most once,
+// however often it is asked to show or hide.
 #include <string>
 #include <string_view>
 
@@ -37,6 +42,7 @@ class RateUsScript : public platform::Behaviour {
 
   void Awake() override;
   void Start() override;
+  void OnDestroy() override;
 
   void ShowRateUsPopUp();
   void rateUsButton();
@@ -45,4 +51,10 @@ class RateUsScript : public platform::Behaviour {
 
  private:
   void rate();
+  void stopTime();
+  void startTime();
+
+  bool showing = false;  // asked to show and not hidden since; the game is paused meanwhile
+  bool holdsRoom = false;
+  bool stoppedTime = false;
 };

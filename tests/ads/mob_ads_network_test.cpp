@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "ads/ad_fixture.h"
 #include "platform/ads/banner_view.h"
 #include "platform/ads/main_network.h"
@@ -193,6 +195,17 @@ TEST_F(InterstitialRotationTest, OneUnitWrapsToItself) {
   EXPECT_EQ(m.interstitialCounter, 1);
   showAndSettle(m);
   EXPECT_EQ(interstitialLoads(), (std::vector<std::string>{"only", "only"}));
+}
+
+TEST_F(InterstitialRotationTest, ACounterOutsideTheListStartsAgainAtThePreferredUnit) {
+  MobAdsNetwork& m = mediator({"u0", "u1", "u2"});
+  for (const int counter : {-1, -7, std::numeric_limits<int>::min(), 3, 99}) {
+    SCOPED_TRACE(counter);
+    m.interstitialCounter = counter;
+    showAndSettle(m);
+    EXPECT_EQ(interstitialLoads().back(), "u0");
+    EXPECT_EQ(m.interstitialCounter, 1) << "u0 found no fill, so u1 is next";
+  }
 }
 
 TEST_F(InterstitialRotationTest, AFourthUnitIsNeverTried) {

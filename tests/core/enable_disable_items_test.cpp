@@ -10,6 +10,7 @@
 #include "platform/ui/image.h"
 #include "support/room_fixture.h"
 #include "world/camera_controller.h"
+#include "world/camera_controller1.h"
 #include "world/locker_object.h"
 
 using namespace platform;
@@ -93,17 +94,27 @@ TEST_F(Suspension, SwitchesEverythingOffAndRestoresExactlyThePreviousState) {
   EXPECT_TRUE(suspension->tapObject[1]->getComponent<Collider2D>()->enabled());
 }
 
-// Two pop-ups freezing the room one after the other (or one asking twice) must not make the room
-// forget what was on: one lift brings back the state from before the first freeze.
-TEST_F(Suspension, ASecondFreezeKeepsTheRecordAndAnUnmatchedLiftChangesNothing) {
+// Two holders freezing the room one after the other (a prompt over a scene change in progress):
+// the room wakes only when the last one lets go, with the state from before the first freeze.
+TEST_F(Suspension, FreezesNestAndTheRoomWakesWhenTheLastHolderLetsGo) {
   tw.frames(1);
   suspension->DisableInteractiveItems();
   suspension->DisableInteractiveItems();
   EXPECT_EQ(onFlags(), kAllOff);
   suspension->EnableInteractiveItems();
+  EXPECT_EQ(onFlags(), kAllOff) << "the lower holder still holds the room";
+  EXPECT_TRUE(suspension->isSuspended());
+  EXPECT_FALSE(CameraController::instance->enabled());
+  suspension->EnableInteractiveItems();
   EXPECT_EQ(onFlags(), kBefore);
   EXPECT_FALSE(suspension->isSuspended());
-  // A second lift would otherwise switch on what the room keeps off.
+  EXPECT_TRUE(CameraController::instance->enabled());
+  // A lift with no holder left would otherwise switch on what the room keeps off, and must not
+  // count against the next freeze.
+  suspension->EnableInteractiveItems();
+  EXPECT_EQ(onFlags(), kBefore);
+  suspension->DisableInteractiveItems();
+  EXPECT_EQ(onFlags(), kAllOff);
   suspension->EnableInteractiveItems();
   EXPECT_EQ(onFlags(), kBefore);
 }
@@ -182,4 +193,30 @@ TEST_F(Suspension, ObjectsThatAreGoneOrHaveNothingToSwitchArePassedOver) {
   suspension->tapObject.pop_back();
   suspension->dragObject.pop_back();
   EXPECT_EQ(onFlags(), kBefore);
+}
+
+// Rooms taller than the view pan with CameraController1: it is held with the room like the other
+// room camera, whichever of the two the scene has.
+TEST(SuspensionCameras, EitherRoomCameraIsHeldWhileFrozen) {
+  for (const bool bothWays : {false, true}) {
+    SCOPED_TRACE(bothWays ? "CameraController1" : "CameraController");
+    TestWorld tw;
+    RoomFixture room{tw};
+    EnableDisableItems* suspension = nullptr;
+    Behaviour* camera = nullptr;
+    {
+      auto batch = room.batch();
+      if (bothWays)
+        camera = &room.camera.gameObject().addComponent<CameraController1>();
+      else
+        camera = &room.camera.gameObject().addComponent<CameraController>();
+      suspension = &tw->createObject("Suspension").addComponent<EnableDisableItems>();
+    }
+    tw.frames(1);
+    suspension->DisableInteractiveItems();
+    EXPECT_FALSE(camera->enabled());
+    EXPECT_FALSE(tw.logged("EnableDisableItems: the scene has no CameraController to hold"));
+    suspension->EnableInteractiveItems();
+    EXPECT_TRUE(camera->enabled());
+  }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/enable_disable_items.h"
 #include "platform/animator.h"
 #include "platform/camera.h"
 #include "platform/collider2d.h"
@@ -31,6 +32,28 @@ class LivingRoomScene : public ::testing::Test {
     tw.frames(1);
   }
   Vec3 camera() const { return Camera::main(const_cast<TestWorld&>(tw).world())->transform().position(); }
+  // A finger over the empty wall, moved 72 px (one world unit) left and down.
+  void slideOverTheWall() {
+    tw->input().touchDown(0, {640, 500});
+    tw.frames(1);
+    tw->input().touchMove(0, {640 - 72, 500 - 72});
+    tw.frames(1);
+    tw->input().touchUp(0);
+    tw.frames(1);
+  }
+  void tapButton(GameObject& button) {
+    tw->input().touchDown(0, tw->eventSystem().rectCenter(button));
+    tw.frames(1);
+    tw->input().touchUp(0);
+    tw.frames(1);
+  }
+  GameObject* lampGlow() {
+    GameObject* glow = nullptr;
+    tw->forEachObject([&](GameObject& o) {
+      if (o.name == "LampGlow") glow = &o;
+    });
+    return glow;
+  }
 
   TestWorld tw;
 };
@@ -52,12 +75,7 @@ TEST_F(LivingRoomScene, TheCameraToursTheRoomOnEntryThenPansOnBothAxes) {
   EXPECT_EQ(camera(), (Vec3{0, 0, -10}));
 
   // Over the empty wall the room follows the finger on both axes.
-  tw->input().touchDown(0, {640, 500});
-  tw.frames(1);
-  tw->input().touchMove(0, {640 - 72, 500 - 72});
-  tw.frames(1);
-  tw->input().touchUp(0);
-  tw.frames(1);
+  slideOverTheWall();
   EXPECT_NEAR(camera().x, 1, 1e-3);
   EXPECT_NEAR(camera().y, 1, 1e-3);
 }
@@ -93,18 +111,10 @@ TEST_F(LivingRoomScene, LockedButtonsShowTheirLockStatesAroundTheTour) {
   EXPECT_TRUE(inert(music));
 
   // The unlocked lamp button switches the lamp's glow on; the locked music button does nothing.
-  GameObject* glow = nullptr;
-  tw->forEachObject([&](GameObject& o) {
-    if (o.name == "LampGlow") glow = &o;
-  });
+  GameObject* glow = lampGlow();
   ASSERT_NE(glow, nullptr);
   EXPECT_FALSE(glow->activeSelf());
-  for (GameObject* button : {&lamp, &music}) {
-    tw->input().touchDown(0, tw->eventSystem().rectCenter(*button));
-    tw.frames(1);
-    tw->input().touchUp(0);
-    tw.frames(1);
-  }
+  for (GameObject* button : {&lamp, &music}) tapButton(*button);
   EXPECT_TRUE(glow->activeSelf());
   EXPECT_EQ(camera(), (Vec3{0, 0, -10})) << "touches on the buttons never pan";
 }
@@ -139,4 +149,25 @@ TEST_F(LivingRoomScene, AToyCarriedDuringTheOpeningTourStaysInTheRoomsView) {
   tw->input().touchDown(0, pixelOf(tw, robot.item->transform().position()));
   tw.frames(1);
   EXPECT_EQ(ItemMover::selectedItem.get(), &robot.item->gameObject());
+}
+
+TEST_F(LivingRoomScene, AFrozenRoomHoldsItsCameraAndItsLockButtons) {
+  tw->settings().setInt("LivingRoomLampLock", 1);
+  load();
+  tw.seconds(8.5);
+  GameObject& lamp = *tw->find("LampButton");
+  GameObject* glow = lampGlow();
+  ASSERT_NE(glow, nullptr);
+  EnableDisableItems& items = *EnableDisableItems::instance;
+  items.DisableInteractiveItems();  // as a pop-up does when it opens
+  tapButton(lamp);
+  slideOverTheWall();
+  EXPECT_FALSE(glow->activeSelf()) << "the lamp button is frozen with the room";
+  EXPECT_EQ(camera(), (Vec3{0, 0, -10})) << "the room does not pan under a pop-up";
+  items.EnableInteractiveItems();
+  tapButton(lamp);
+  slideOverTheWall();
+  EXPECT_TRUE(glow->activeSelf());
+  EXPECT_NEAR(camera().x, 1, 1e-3);
+  EXPECT_NEAR(camera().y, 1, 1e-3);
 }

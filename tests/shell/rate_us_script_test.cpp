@@ -8,12 +8,15 @@
 #include "core/enable_disable_items.h"
 #include "core/game_manager.h"
 #include "platform/app_services.h"
+#include "platform/camera.h"
 #include "platform/global_reset.h"
+#include "platform/input.h"
 #include "platform/scene_registry.h"
 #include "platform/settings_store.h"
 #include "platform/ui/image.h"
 #include "scenes/settings_panel_builder.h"
 #include "shell/parental_gate.h"
+#include "shell/screen_fader.h"
 #include "shell/ui_tap.h"
 #include "support/test_world.h"
 #include "world/character_bar_controller.h"
@@ -164,5 +167,87 @@ TEST_F(RateUsTest, ClosingWhitensTheCharacterBarsPanelButtonWhereTheSceneHasOne)
     tw.seconds(0.6);
     tapUi(tw, "LaterButton");
     EXPECT_EQ(image.color == platform::Color::white(), hasCharacterButton);
+  }
+}
+
+TEST_F(RateUsTest, ThePromptHoldsTheRoomOnceAndLeavesItToTheOtherHolders) {
+  ASSERT_EQ(silentStartsBeforePrompt(), 3);
+  EnableDisableItems& items = *EnableDisableItems::instance;
+  RateUsScript::instance->ShowRateUsPopUp();  // asked again while up
+  tw.seconds(0.6);
+  tapUi(tw, "LaterButton");
+  EXPECT_FALSE(items.isSuspended()) << "one hold however often it was asked to show";
+  RateUsScript::instance->WillRateUsLaterButton();  // gone already: nothing to let go of
+
+  items.DisableInteractiveItems();  // a pop-up under the prompt, an emoji panel
+  RateUsScript::instance->ShowRateUsPopUp();
+  tw.seconds(0.6);
+  ASSERT_TRUE(promptShowing());
+  tapUi(tw, "LaterButton");
+  EXPECT_TRUE(items.isSuspended()) << "the room under the lower pop-up stays frozen";
+  items.EnableInteractiveItems();
+  EXPECT_FALSE(items.isSuspended());
+}
+
+TEST_F(RateUsTest, AScenePromptingWhenItGoesGivesTheTimeBack) {
+  ASSERT_EQ(silentStartsBeforePrompt(), 3);
+  ASSERT_EQ(tw->time().timeScale, 0);
+  ASSERT_TRUE(tw->loadSceneNow("RateUs Counting Room"));
+  EXPECT_EQ(tw->time().timeScale, 1);
+  EXPECT_FALSE(GameManager::gamePaused);
+}
+
+// A way out taken just before the prompt of a counting room would show: the prompt stays shut,
+// and every way out reaches its room with time running and the fader clear.
+TEST(RateUsWaysOut, AWayOutJustBeforeThePromptEndsInTheTargetRoomWithTimeRunning) {
+  enum class Way { Map, Door, Home };
+  struct Case {
+    Way way;
+    double at;  // seconds after the room started
+    const char* target;
+  };
+  const Case cases[] = {
+      {Way::Map, 0.4, "1-Selection"},  {Way::Map, 0.8, "1-Selection"},  {Way::Map, 1.2, "1-Selection"},
+      {Way::Door, 1.2, "2-Kitchen"},   {Way::Door, 1.4, "2-Kitchen"},   {Way::Door, 1.55, "2-Kitchen"},
+      {Way::Home, 0.9, "0-Main Menu"}, {Way::Home, 1.0, "0-Main Menu"}, {Way::Home, 1.2, "0-Main Menu"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.target) + " at " + std::to_string(c.at));
+    TestWorld tw;
+    RateUsScript::iterationCounter = 0;  // this start of the hall prompts
+    ASSERT_TRUE(tw->loadSceneNow("1-Lobby"));
+    switch (c.way) {
+      case Way::Map:
+        tw.seconds(c.at);
+        tapUi(tw, "ExitButton");
+        break;
+      case Way::Door: {
+        platform::GameObject* door = tw->find("DoorToKitchen");
+        ASSERT_NE(door, nullptr);
+        platform::Camera& camera = *platform::Camera::main();
+        const platform::Vec3 at = door->transform().position();
+        camera.transform().setPosition({at.x, at.y, -10});
+        tw.seconds(c.at);
+        const platform::Vec3 pixel = camera.worldToScreenPoint(at);
+        tw->input().touchDown(0, {pixel.x, pixel.y});
+        tw.frames(1);
+        tw->input().touchUp(0);
+        break;
+      }
+      case Way::Home:
+        tw.seconds(c.at - 0.3);
+        tapUi(tw, "SettingsButton");
+        tw.seconds(0.3);
+        tapUi(tw, "HomeButton");
+        break;
+    }
+    for (int frame = 0; frame < 600 && tw->activeSceneName() != c.target; ++frame) tw.frames(1);
+    ASSERT_EQ(tw->activeSceneName(), c.target);
+    // Long enough for the fade-in, short of a counting room's own prompt.
+    tw.seconds(1.4);
+    EXPECT_EQ(tw->time().timeScale, 1);
+    ASSERT_TRUE(ScreenFader::instance);
+    EXPECT_EQ(ScreenFader::instance->level(), 0);
+    EXPECT_TRUE(tw.logged("RateUsScript: the scene is being left, no prompt"));
   }
 }
