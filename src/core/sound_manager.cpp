@@ -1,5 +1,6 @@
 #include "core/sound_manager.h"
 
+#include "core/game_manager.h"
 #include "platform/global_reset.h"
 
 namespace {
@@ -8,6 +9,10 @@ platform::globals::ResetRegistration reset([] { SoundManager::instance.reset(); 
 
 void SoundManager::Awake() {
   instance = this;
+}
+
+void SoundManager::Start() {
+  if (!GameManager::soundState) ChangeVolume(0);
 }
 
 void SoundManager::PlayEffect(const platform::AudioClipRef& x) {
@@ -31,4 +36,9 @@ void SoundManager::StopLoop() {
 void SoundManager::ChangeVolume(float value) {
   for (auto* source : {effectSource.get(), loopSource.get()})
     if (source) source->setVolume(value);
+}
+
+void SoundManager::PlayTouchSound(platform::AudioClipRef SoundManager::*clip) {
+  if (!GameManager::soundState) return;
+  if (auto* manager = instance.get()) manager->PlayEffect(manager->*clip);
 }

@@ -17,6 +17,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/world.h"
+#include "scenes/shell_ui.h"
 #include "world/attacher_objects.h"
 #include "world/character_bar_controller.h"
 #include "world/character_manager.h"
@@ -243,7 +244,7 @@ GameObject& uiButton(platform::World& w, Transform& canvas, const char* name, co
   GameObject& b = w.createObject(name, &canvas);
   placeOnCanvas(b, anchor, position, {size, size});
   b.addComponent<platform::Image>().sprite = platform::Sprite{.name = sprite};
-  b.addComponent<platform::Button>();
+  shell_ui::addClick(b.addComponent<platform::Button>());
   return b;
 }
 

@@ -25,6 +25,7 @@
 #include "scenes/exit_button_builder.h"
 #include "scenes/room_builder.h"
 #include "scenes/settings_panel_builder.h"
+#include "scenes/shell_ui.h"
 #include "world/camera_controller1.h"
 
 namespace {
@@ -214,7 +215,9 @@ void build(platform::World& world) {
   // What the buttons do once they are unlocked.
   platform::Ref<platform::GameObject> glow = room.named("LampGlow");
   glow->setActive(false);
-  world.find("LampButton")->getComponent<platform::Button>()->onClick.push_back([glow] {
+  auto& lamp = *world.find("LampButton")->getComponent<platform::Button>();
+  shell_ui::addClick(lamp);  // the music button has its bell
+  lamp.onClick.push_back([glow] {
     if (platform::GameObject* g = glow.get()) g->setActive(!g->activeSelf());
   });
   platform::AudioClipRef bell = world.audio().clip("bell");

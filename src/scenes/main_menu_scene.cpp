@@ -169,10 +169,10 @@ void build(platform::World& world) {
   shell_ui::label(world, exitPanel, "ExitText", "Leave the game?", {.at = {0, 90}, .size = {900, 200}}, 84);
   shell_ui::button(world, exitPanel, "ExitYes", "shell/pill_red",
                    {.anchor = {0.5f, 0}, .at = {-230, 140}, .size = {340, 150}},
-                   call(exitRef, &ExitPopUp::YesButton), "Yes");
+                   call(exitRef, &ExitPopUp::YesButton), "Yes", shell_ui::ButtonSound::Own);
   shell_ui::button(world, exitPanel, "ExitNo", "shell/pill_green",
                    {.anchor = {0.5f, 0}, .at = {230, 140}, .size = {340, 150}},
-                   call(exitRef, &ExitPopUp::NoButton), "No");
+                   call(exitRef, &ExitPopUp::NoButton), "No", shell_ui::ButtonSound::Own);
 
   platform::GameObject& settingsPanel =
       popUp(world, ui, "SettingsPanel", "Paused", "The game and its sounds wait until you close this panel.",

@@ -94,9 +94,10 @@ void build(platform::World& world) {
     const float x = kCardStep * (static_cast<float>(i) + 0.5f) + (kCardStep - kCardSize.x) / 2;
     platform::Button& card =
         shell_ui::button(world, content.transform(), std::string(p.caption) + "Card", "shell/card",
-                         {.anchor = {0, 0.5f}, .at = {x, 0}, .size = kCardSize}, choose(p.scene));
-    card.interactable = false;                      // until the first-time scroll has shown the whole row
-    card.disabledColor = {0.85f, 0.85f, 0.85f, 1};  // locked cards stay solid, only a little greyer
+                         {.anchor = {0, 0.5f}, .at = {x, 0}, .size = kCardSize}, choose(p.scene), "",
+                         shell_ui::ButtonSound::Own);  // the selection whoosh
+    card.interactable = false;                         // until the first-time scroll has shown the whole row
+    card.disabledColor = {0.85f, 0.85f, 0.85f, 1};     // locked cards stay solid, only a little greyer
     shell_ui::image(world, card.transform(), std::string(p.caption) + "Icon", p.icon,
                     {.at = {0, 60}, .size = {340, 340}})
         .raycastTarget = false;
@@ -109,7 +110,7 @@ void build(platform::World& world) {
 
   platform::Button& home = shell_ui::button(world, ui, "MenuButton", "shell/button_home",
                                             {.anchor = {1, 1}, .at = {-120, -120}, .size = {180, 180}},
-                                            choose(SceneTable::kMainMenu));
+                                            choose(SceneTable::kMainMenu), "", shell_ui::ButtonSound::Own);
   selection.levelHandler.push_back(home.gameObject());
   selection.scroll = view;
   selection.levelSelection = world.audio().clip("whoosh");

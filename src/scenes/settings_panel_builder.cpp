@@ -4,6 +4,7 @@
 
 #include "core/enable_disable_items.h"
 #include "platform/app_services.h"
+#include "platform/audio.h"
 #include "platform/game_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -33,6 +34,10 @@ constexpr float kSwitchSize = 240;  // round switches of the sprite look
 constexpr float kKnobSize = 110;    // knobs of the bar look (the bar is drawn 1.6 times larger)
 constexpr float kBarScale = 1.6f;
 
+// The sound switch answers with the panel's sound-on clip when it switches sound on, and switching
+// sound off is meant to fall silent: a click there would be a second sound or a cut-off one.
+constexpr shell_ui::ButtonSound kSoundSwitchSound = shell_ui::ButtonSound::Own;
+
 // Calls an operation of a component while it exists.
 template <class T>
 std::function<void()> on(Ref<T> target, void (T::*op)()) {
@@ -49,22 +54,25 @@ std::vector<platform::Sprite> onOff(const char* on, const char* off, float size)
 }
 
 GameObject& roundSwitch(World& world, const char* name, Transform& board, Vec2 at, const char* sprite,
-                        std::function<void()> action) {
+                        std::function<void()> action,
+                        shell_ui::ButtonSound sound = shell_ui::ButtonSound::Click) {
   return shell_ui::button(world, board, name, sprite, {.at = at, .size = {kSwitchSize, kSwitchSize}},
-                          std::move(action))
+                          std::move(action), "", sound)
       .gameObject();
 }
 
 // A bar with its knob; the knob is the switch the panel moves, and a press on the bar counts too.
 GameObject& barSwitch(World& world, const char* name, Transform& board, Vec2 at, const char* sprite,
-                      const std::function<void()>& action) {
+                      const std::function<void()>& action,
+                      shell_ui::ButtonSound sound = shell_ui::ButtonSound::Click) {
   GameObject& bar = shell_ui::button(world, board, std::string(name) + "Bar", "settings/bar_track",
-                                     {.at = at, .size = {210, 130}}, action)
+                                     {.at = at, .size = {210, 130}}, action, "", sound)
                         .gameObject();
   bar.transform().setLocalScale({kBarScale, kBarScale, 1});
-  GameObject& knob = shell_ui::button(world, bar.transform(), name, sprite,
-                                      {.anchor = {0, 0.5f}, .size = {kKnobSize, kKnobSize}}, action)
-                         .gameObject();
+  GameObject& knob =
+      shell_ui::button(world, bar.transform(), name, sprite,
+                       {.anchor = {0, 0.5f}, .size = {kKnobSize, kKnobSize}}, action, "", sound)
+          .gameObject();
   knob.transform().setLocalPosition(SettingScript::kKnobOn);
   return knob;
 }
@@ -105,8 +113,10 @@ SettingScript& SettingsPanelBuilder::addSettingsPanel(World& world, const Settin
   auto& panel = panelObject.addComponent<SettingScript>();
   const Ref<SettingScript> ref = panel;
   panel.showAds = def.showAds;
-  settingsButton.gameObject().addComponent<platform::Button>().onClick.push_back(
-      on(ref, &SettingScript::SettingButtonPressed));
+  panel.soundOnPlay = world.audio().clip("pop");  // sound switched back on says so
+  auto& settingsPress = settingsButton.gameObject().addComponent<platform::Button>();
+  shell_ui::addClick(settingsPress);
+  settingsPress.onClick.push_back(on(ref, &SettingScript::SettingButtonPressed));
   // Frozen with the room's other buttons: a panel opened while the room is being left would stop
   // game time under the scene change and carry the pause into the next scene.
   if (auto* items = world.findObjectOfType<EnableDisableItems>(true))
@@ -131,7 +141,7 @@ SettingScript& SettingsPanelBuilder::addSettingsPanel(World& world, const Settin
       panel.soundSprite = onOff("sound_on", "sound_off", kSwitchSize);
       panel.musicSprite = onOff("music_on", "music_off", kSwitchSize);
       panel.soundButton = roundSwitch(world, "SoundButton", board, {-380, 20}, "settings/sound_on",
-                                      on(ref, &SettingScript::SoundButtonPressed));
+                                      on(ref, &SettingScript::SoundButtonPressed), kSoundSwitchSound);
       panel.musicButton = roundSwitch(world, "MusicButton", board, {0, 20}, "settings/music_on",
                                       on(ref, &SettingScript::MusicButtonPressed));
       panel.vibrateButton = roundSwitch(world, "VibrateButton", board, {380, 20}, "settings/vibrate_on",
@@ -143,7 +153,7 @@ SettingScript& SettingsPanelBuilder::addSettingsPanel(World& world, const Settin
       panel.soundSprite = onOff("sound_on", "sound_off", kKnobSize);
       panel.musicSprite = onOff("music_on", "music_off", kKnobSize);
       panel.soundButton = barSwitch(world, "SoundButton", board, {-330, 20}, "settings/sound_on",
-                                    on(ref, &SettingScript::SoundButtonPressed));
+                                    on(ref, &SettingScript::SoundButtonPressed), kSoundSwitchSound);
       panel.musicButton = barSwitch(world, "MusicButton", board, {80, 20}, "settings/music_on",
                                     on(ref, &SettingScript::MusicButtonPressed));
       panel.vibrateButton = roundSwitch(world, "VibrateButton", board, {450, 20}, "settings/vibrate_on",

@@ -24,6 +24,9 @@ void addSoundManager(platform::World& world) {
   manager.effectSource = effects;
   manager.loopSource = loop;
   manager.buttonClick = world.audio().clip("click");
+  manager.floorDropSound = world.audio().clip("thud");
+  manager.dressUpSound = world.audio().clip("rustle");
+  manager.characterDropSound = world.audio().clip("plop");
 }
 
 void addManagers(platform::World& world) {
@@ -76,11 +79,17 @@ platform::Text& label(platform::World& world, platform::Transform& parent, const
   return t;
 }
 
+void addClick(platform::Button& button) {
+  button.onClick.insert(button.onClick.begin(),
+                        [] { SoundManager::PlayTouchSound(&SoundManager::buttonClick); });
+}
+
 platform::Button& button(platform::World& world, platform::Transform& parent, const std::string& name,
                          const std::string& sprite, const Place& place, std::function<void()> onClick,
-                         const std::string& caption) {
+                         const std::string& caption, ButtonSound sound) {
   platform::Image& picture = image(world, parent, name, sprite, place);
   auto& b = picture.gameObject().addComponent<platform::Button>();
+  if (sound == ButtonSound::Click) addClick(b);
   b.onClick.push_back(std::move(onClick));
   if (!caption.empty())
     label(world, picture.transform(), name + "Label", caption, {.size = place.size},

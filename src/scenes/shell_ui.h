@@ -34,7 +34,7 @@ inline constexpr platform::Color kOutline{0.169f, 0.169f, 0.227f, 1};
 inline constexpr platform::Color kDim{0.169f, 0.169f, 0.227f, 0.6f};
 }  // namespace colors
 
-// The sound manager with its effect and loop sources and the button click.
+// The sound manager with its effect and loop sources, the button click and the house's touch sounds.
 void addSoundManager(platform::World& world);
 // GameManager, a SoundManager with its two sources and the common click, and a screen fader.
 void addManagers(platform::World& world);
@@ -52,10 +52,18 @@ platform::Image& image(platform::World& world, platform::Transform& parent, cons
 platform::Text& label(platform::World& world, platform::Transform& parent, const std::string& name,
                       const std::string& text, const Place& place, int fontSize,
                       platform::Color color = colors::kOutline);
+// Every button answers a press with a sound. Most take the scene's button click; a button whose
+// action plays a sound of its own says Own, so one press never makes two.
+enum class ButtonSound { Click, Own };
+
+// Puts the scene's button click ahead of the button's actions (so it sounds even when an action
+// leaves the scene). For buttons made without `button`.
+void addClick(platform::Button& button);
+
 // A picture button; the click runs `onClick`. A non-empty caption is written across it.
 platform::Button& button(platform::World& world, platform::Transform& parent, const std::string& name,
                          const std::string& sprite, const Place& place, std::function<void()> onClick,
-                         const std::string& caption = "");
+                         const std::string& caption = "", ButtonSound sound = ButtonSound::Click);
 // A full-screen dark layer that catches every touch under a pop-up.
 platform::Image& dimmer(platform::World& world, platform::Transform& parent, const std::string& name);
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/game_manager.h"
+#include "core/sound_manager.h"
 #include "platform/animation_operations.h"
 #include "platform/animator.h"
 #include "platform/camera.h"
@@ -85,6 +86,7 @@ void CharacterManager::Start() {
 // --- the drop ----------------------------------------------------------------------------------
 
 void CharacterManager::InteractedWith() {
+  SoundManager::PlayTouchSound(&SoundManager::characterDropSound);
   gameObject().layer = "InteractableObject";
   isInCharacterBar = false;
   ScaleEmojiControls(1, 0.2f);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/sound_manager.h"
 #include "platform/animator.h"
 #include "platform/collider2d.h"
 #include "platform/log.h"
@@ -119,6 +120,7 @@ bool ClothAttacherObjects::tryDress(CharacterManager& character) {
   character.currentDressNumber = currentIndexHolding;
   platform::log::info(std::to_string(character.currentDressNumber));
   character.ChangeMyDressTo(character.currentDressNumber);
+  SoundManager::PlayTouchSound(&SoundManager::dressUpSound);
   backToRack();
   auto* button = clothChangeObject.get();
   platform::log::info(button ? button->name : "a garment without its rack button");

@@ -43,6 +43,12 @@ bool anyTaggedGround(const auto& colliders) {
 Vec2 xy(const Vec3& v) {
   return {v.x, v.y};
 }
+
+// A thing coming to rest on the floor knocks softly; a character has its own sound when let go.
+void thudOnFloor(const platform::GameObject& o) {
+  if (!Interactable::isCharacterObject || !Interactable::isCharacterObject(o))
+    SoundManager::PlayTouchSound(&SoundManager::floorDropSound);
+}
 }  // namespace
 
 void Interactable::Awake() {
@@ -94,6 +100,7 @@ void Interactable::InteractedWith() {
   if (DetectOnlyGroundWithinSomething) {
     if (anyTaggedGround(atObject)) {
       ChangeMySortingOrderAccordingToWorld();
+      thudOnFloor(gameObject());
       return;
     }
   } else {
@@ -108,6 +115,7 @@ void Interactable::InteractedWith() {
     }
     if (groundMet) {
       ChangeMySortingOrderAccordingToWorld();
+      thudOnFloor(gameObject());
       return;
     }
   }
@@ -324,6 +332,7 @@ void Interactable::DetectNearestGround(bool onGround) {
     if (auto* s = self.get()) {
       s->isOnGround = true;
       s->ChangeMySortingOrderAccordingToWorld();
+      thudOnFloor(s->gameObject());
     }
   });
 }

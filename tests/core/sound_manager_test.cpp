@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/game_manager.h"
 #include "platform/audio.h"
 #include "platform/audio/recording_backend.h"
 #include "support/test_world.h"
@@ -51,4 +52,44 @@ TEST_F(SoundFixture, VolumeZeroSilencesBothSourcesUntilRaised) {
   sm->ChangeVolume(0.5f);
   sm->PlayEffect(tw->audio().clip("pop"));
   EXPECT_EQ(playing(), (std::vector<std::string>{"music_loop@0.5", "click@0.5", "pop@0.5"}));
+}
+
+TEST_F(SoundFixture, TouchSoundsPlayOnceOnTheEffectSourceOnlyWithTheSoundSwitchOnAndAClipSet) {
+  struct Case {
+    bool soundOn;
+    bool clipSet;
+    bool managerThere;
+    std::vector<std::string> heard;
+  } cases[] = {
+      {true, true, true, {"thud@1.0"}},
+      {false, true, true, {}},
+      {true, false, true, {}},
+      {true, true, false, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.soundOn << c.clipSet << c.managerThere);
+    rec().clear();
+    GameManager::soundState = c.soundOn;
+    sm->floorDropSound = c.clipSet ? tw->audio().clip("thud") : nullptr;
+    if (c.managerThere)
+      SoundManager::instance = sm;
+    else
+      SoundManager::instance.reset();
+    SoundManager::PlayTouchSound(&SoundManager::floorDropSound);
+    EXPECT_EQ(playing(), c.heard);
+    sm->effectSource->stop();
+  }
+}
+
+TEST(SoundManager, StartsSilentWhileTheSoundSwitchIsOff) {
+  for (const bool soundOn : {true, false}) {
+    testing_support::TestWorld tw;
+    GameManager::soundState = soundOn;
+    GameObject& o = tw->createObject("SoundManager");
+    auto& effects = o.addComponent<AudioSource>(AudioSourceSettings{.playOnAwake = false});
+    auto& manager = o.addComponent<SoundManager>();
+    manager.effectSource = &effects;
+    tw.frames(1);
+    EXPECT_EQ(effects.volume(), soundOn ? 1.0f : 0.0f) << soundOn;
+  }
 }

@@ -66,9 +66,25 @@ TEST(Synth, ShippedDefinitionsRenderAudibleUnclippedAtTheirLength) {
     }
   }
   for (const char* name :
-       {"click", "pop", "place", "place_plate", "place_soft", "pick", "door_creak", "drum", "bell", "whoosh",
-        "trash", "balloon_squeak", "coin", "cheer", "music_loop", "birds", "splash"})
+       {"click",      "pop",   "place",  "place_plate", "place_soft",     "pick", "door_creak",
+        "drum",       "bell",  "whoosh", "trash",       "balloon_squeak", "coin", "cheer",
+        "music_loop", "birds", "splash", "thud",        "rustle",         "plop"})
     EXPECT_TRUE(shipped.contains(name)) << name;
+}
+
+// The sounds that answer every touch (button click, floor drop, dressing, character drop) come
+// again and again: each stays short and well under full scale, so it does not tire a parent.
+TEST(Synth, TheTouchSoundsAreShortAndSoft) {
+  for (const char* name : {"click", "thud", "rustle", "plop"}) {
+    SCOPED_TRACE(name);
+    const SoundParseResult r =
+        parseSoundDefinition(readFile(fs::path(soundDirectory()) / (std::string(name) + ".sound")));
+    ASSERT_TRUE(r.sound) << "line " << r.line << ": " << r.error;
+    EXPECT_LE(r.sound->length, 0.3);
+    const std::vector<std::int16_t> pcm = synthesize(*r.sound);
+    EXPECT_LT(peak(pcm), 32767 * 0.5);
+    EXPECT_LT(rms(pcm), 0.1);
+  }
 }
 
 TEST(Synth, MalformedDefinitionsNameTheLineAndTheProblem) {
