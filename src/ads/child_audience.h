@@ -1,7 +1,7 @@
 #pragma once
 // The audience every ad initialisation and request declares: the players are young children, so
-// ads are child-directed, under the age of consent and rated for a general audience; without the
-// parent's consent ("ConsentSet" reads 0) they are also non-personalised.
+// ads are child-directed, under the age of consent and rated for a general audience; until a
+// grown-up has said yes ("ConsentSet" reads 1) they are also non-personalised.
 #include "platform/ads/ad_request.h"
 #include "platform/world.h"
 

@@ -76,7 +76,17 @@ void MobAdsNetwork::OnInitializationComplete() {
 }
 
 platform::ads::AdRequest MobAdsNetwork::CreateAdRequest() {
-  return {ChildAudience(world())};
+  platform::ads::AdRequest request{ChildAudience(world())};
+  if (!request.audience.nonPersonalizedAds) personalisedRequested = true;
+  return request;
+}
+
+void MobAdsNetwork::RequestAgainWithoutPersonalisation() {
+  if (!personalisedRequested || !initialized) return;
+  personalisedRequested = false;
+  if (bannerView) RequestBanner();
+  if (customBannerView) RequestCustomBanner();
+  if (interstitial) LoadInterstitial();
 }
 
 // --- banners ----------------------------------------------------------------------------------

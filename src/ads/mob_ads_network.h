@@ -93,6 +93,9 @@ class MobAdsNetwork : public platform::Behaviour {
 
   // Opens the store app's page of this game once a grown-up has passed the parental gate.
   void RateUs();
+  // After a "No" to personalised ads: the banners and the interstitial, when any request went out
+  // with personalisation, are requested again without.
+  void RequestAgainWithoutPersonalisation();
 
   void HandleOnAdLoaded();
   void HandleOnAdFailedToLoad(const platform::ads::LoadAdError& error);
@@ -115,4 +118,6 @@ class MobAdsNetwork : public platform::Behaviour {
   void RequestCustomBanner();
   void UnsubscribeInterstitial();
   bool Reachable();
+
+  bool personalisedRequested = false;
 };

@@ -37,7 +37,7 @@ void QuilloAdsManager::InitializeAds() {
   SecondaryNetwork& network = world().ads().secondary();
   if (network.isInitialized() || !network.isSupported()) return;
   network.initialize(
-      _gameId, _testMode, ChildAudience(world()), *this,
+      _gameId, _testMode, RequestAudience(), *this,
       {[this] { OnInitializationComplete(); },
        [this](auto error, const std::string& message) { OnInitializationFailed(error, message); }});
 }
@@ -48,9 +48,21 @@ void QuilloAdsManager::LoadAds() {
   if (RewardedAdUsed) LoadRewardedAd();
 }
 
+platform::ads::Audience QuilloAdsManager::RequestAudience() {
+  platform::ads::Audience audience = ChildAudience(world());
+  if (!audience.nonPersonalizedAds) personalisedRequested = true;
+  return audience;
+}
+
+void QuilloAdsManager::RequestAgainWithoutPersonalisation() {
+  if (!personalisedRequested || !world().ads().secondary().isInitialized()) return;
+  personalisedRequested = false;
+  LoadAds();
+}
+
 void QuilloAdsManager::LoadBannerAd() {
   world().ads().secondary().bannerLoad(
-      _bannerAdUnitId, ChildAudience(world()), *this,
+      _bannerAdUnitId, RequestAudience(), *this,
       {[this] { OnBannerLoaded(); }, [this](const std::string& message) { OnBannerError(message); }});
 }
 
@@ -65,7 +77,7 @@ void QuilloAdsManager::HideBanner() {
 }
 
 void QuilloAdsManager::Load(const std::string& adUnitId) {
-  world().ads().secondary().load(adUnitId, ChildAudience(world()), *this,
+  world().ads().secondary().load(adUnitId, RequestAudience(), *this,
                                  {[this](const std::string& unit) { OnQuilloAdsAdLoaded(unit); },
                                   [this](const std::string& unit, auto error, const std::string& message) {
                                     OnQuilloAdsFailedToLoad(unit, error, message);

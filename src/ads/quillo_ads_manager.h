@@ -75,9 +75,17 @@ class QuilloAdsManager : public platform::Behaviour {
   void OnBannerShown();
   void OnBannerHidden();
 
+  // After a "No" to personalised ads: when anything was requested with personalisation, the
+  // switched-on units are loaded again without.
+  void RequestAgainWithoutPersonalisation();
+
   static void ResetStatics();
 
  private:
   void Load(const std::string& adUnitId);
   void Show(const std::string& adUnitId);
+  // The child audience for the next request, remembering a personalised one.
+  platform::ads::Audience RequestAudience();
+
+  bool personalisedRequested = false;
 };

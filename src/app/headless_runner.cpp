@@ -45,6 +45,7 @@ int runHeadless(const Options& options, const script::Script* script, const Line
   platform::World& world = *made;
   // Replay runs never start a browser; the addresses are still recorded.
   world.app().setRecording(true);
+  world.app().setReplayRun(true);
   world.addSceneStartedListener([&out](const std::string& name) { out("scene: " + name); });
   if (!world.loadSceneNow(options.scene)) return kExitUsage;
 

@@ -37,6 +37,9 @@ class AppServices {
   const std::vector<std::string>& openedUrls() const { return openedUrls_; }
   void setRecording(bool recording) { recording_ = recording; }
   bool recording() const { return recording_; }
+  // A headless replay run (test rigs), never the shipped game in a window.
+  void setReplayRun(bool replay) { replayRun_ = replay; }
+  bool replayRun() const { return replayRun_; }
 
   // Asks the main loop to end after the current frame.
   void quit() { quitRequested_ = true; }
@@ -69,6 +72,7 @@ class AppServices {
   std::vector<std::string> openedUrls_;
   std::vector<pid_t> openers_;
   bool recording_ = false;
+  bool replayRun_ = false;
   bool quitRequested_ = false;
   int screenSleepTimeout_ = kSystemSetting;
   Reachability reachability_ = Reachability::ViaLocalAreaNetwork;

@@ -100,8 +100,16 @@ void Input::beginFrame() {
 }
 
 void Input::cancelAll() {
+  cancelWhere([](int) { return true; });
+}
+
+void Input::cancel(int fingerId) {
+  cancelWhere([fingerId](int finger) { return finger == fingerId; });
+}
+
+void Input::cancelWhere(const std::function<bool(int fingerId)>& chosen) {
   std::erase_if(touches_, [&](Record& r) {
-    if (finished(r.touch.phase)) return false;
+    if (finished(r.touch.phase) || !chosen(r.touch.fingerId)) return false;
     ignored_.insert(r.touch.fingerId);
     if (r.touch.phase == TouchPhase::Began) return true;
     r.touch.phase = TouchPhase::Canceled;

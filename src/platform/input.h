@@ -22,6 +22,7 @@
 // finger was the pointer; it went down in that touch's Began frame, is held until the touch ends,
 // and went up in its Ended / Canceled frame. mousePosition keeps the last position afterwards.
 #include <array>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -74,6 +75,8 @@ class Input {
   // vanishes, every other ends this frame as Canceled, and their fingers are ignored until they
   // lift. Called right after beginFrame.
   void cancelAll();
+  // The same for one finger (a tap that something above the game took for itself).
+  void cancel(int fingerId);
   void setMultiTouchEnabled(bool enabled) { multiTouch_ = enabled; }
 
   // --- pointer emulation of the first touch ------------------------------------------------------
@@ -102,6 +105,7 @@ class Input {
   void setButton(const std::string& name, bool held);
 
  private:
+  void cancelWhere(const std::function<bool(int fingerId)>& chosen);
   friend class VirtualButton;
   struct Switch {
     bool held = false, down = false, up = false;

@@ -1,7 +1,7 @@
 // "0-Main Menu": the first screen. A sunny garden with the house's name, a big play button that
 // pulses, settings (top left), exit (top right), rate and privacy (bottom left). On the very first
-// launch the consent question, the privacy policy and a notice for grown-ups show one over the
-// other; the exit question and the small settings panel are hidden until asked for.
+// launch the privacy policy and a notice for grown-ups show, and until a grown-up answers it the
+// consent question over them; the exit question and the small settings panel are hidden until asked for.
 #include <memory>
 
 #include "ads/ads_setup.h"
@@ -78,7 +78,6 @@ void build(platform::World& world) {
 
   platform::GameObject& canvas = shell_ui::canvas(world, "Canvas");
   Ui& ui = canvas.transform();
-  // The consent panel answers first: the menu's own start counts a missing answer as given.
   auto& consent = world.createObject("Consent").addComponent<ConcentAndPolicy>();
   auto& menu = world.createObject("MainMenu").addComponent<MainMenuManager>();
   auto& exit = world.createObject("ExitPopUp").addComponent<ExitPopUp>();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/enable_disable_items.h"
+#include "platform/ads/ad_networks.h"
 #include "platform/app_services.h"
 #include "platform/audio.h"
 #include "platform/game_object.h"
@@ -191,6 +192,7 @@ RateUsScript& SettingsPanelBuilder::addRateUsPrompt(World& world, const RateUsDe
 
   auto& popUp =
       shell_ui::image(world, canvas.transform(), "RateUsPopUp", "settings/board", {.size = {1200, 760}});
+  world.ads().keepBannersOffWhile(popUp.gameObject());
   Transform& board = popUp.transform();
   shell_ui::label(world, board, "RateUsTitle", "Do you like Playhouse?",
                   {.at = {0, 250}, .size = {1000, 110}}, 72);

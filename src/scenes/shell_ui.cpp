@@ -2,6 +2,7 @@
 
 #include "core/game_manager.h"
 #include "core/sound_manager.h"
+#include "platform/ads/ad_networks.h"
 #include "platform/audio.h"
 #include "platform/audio_source.h"
 #include "platform/ui/button.h"
@@ -100,6 +101,7 @@ platform::Button& button(platform::World& world, platform::Transform& parent, co
 platform::Image& dimmer(platform::World& world, platform::Transform& parent, const std::string& name) {
   auto& layer = fill(world, parent, name).addComponent<platform::Image>();
   layer.color = colors::kDim;
+  world.ads().keepBannersOffWhile(layer.gameObject());
   return layer;
 }
 

@@ -64,7 +64,7 @@ void addClick(platform::Button& button);
 platform::Button& button(platform::World& world, platform::Transform& parent, const std::string& name,
                          const std::string& sprite, const Place& place, std::function<void()> onClick,
                          const std::string& caption = "", ButtonSound sound = ButtonSound::Click);
-// A full-screen dark layer that catches every touch under a pop-up.
+// A full-screen dark layer that catches every touch under a pop-up; no banner shows while it is up.
 platform::Image& dimmer(platform::World& world, platform::Transform& parent, const std::string& name);
 
 }  // namespace shell_ui

@@ -1,9 +1,11 @@
 #include "shell/concent_and_policy.h"
 
 #include "ads/mob_ads_network.h"
+#include "ads/quillo_ads_manager.h"
 #include "platform/world.h"
 #include "shell/main_menu_manager.h"
 #include "shell/object_switches.h"
+#include "shell/parental_gate.h"
 
 namespace {
 void initializeAds() {
@@ -21,7 +23,10 @@ void ConcentAndPolicy::Start() {
 }
 
 void ConcentAndPolicy::Accept() {
-  Answer(1);
+  // Personalised ads are a grown-up's choice; "No" is safe for anyone to tap.
+  ParentalGate::Guard(world(), [self = platform::Ref<ConcentAndPolicy>(this)] {
+    if (self) self->Answer(1);
+  });
 }
 
 void ConcentAndPolicy::Decline() {
@@ -32,6 +37,11 @@ void ConcentAndPolicy::Answer(int consent) {
   world().settings().setInt(MainMenuManager::kConsentKey, consent);
   object_switches::setActive(consentPanel, false);
   initializeAds();
+  if (consent == 0) {
+    // Whatever was asked for with personalisation before the answer is asked for again without.
+    if (auto* ads = MobAdsNetwork::instance.get()) ads->RequestAgainWithoutPersonalisation();
+    if (auto* ads = QuilloAdsManager::instance.get()) ads->RequestAgainWithoutPersonalisation();
+  }
 }
 
 void ConcentAndPolicy::ShowPrivacy() {

@@ -50,8 +50,8 @@ void MainMenuManager::Start() {
   for (const auto* button : {&play, &SettinBtn, &RateBTN, &policyPanel, &exitBtn})
     setButtonEnabled(*button, true);
 
-  // An answer the player gave on the consent panel is kept; only a missing one counts as given.
-  if (!settings.hasKey(kConsentKey)) settings.setInt(kConsentKey, 1);
+  // "ConsentSet" is written only by a grown-up's answer on the consent panel: an unanswered question
+  // stays unanswered (non-personalised ads) and is asked again at the next launch.
 
   if (auto* ads = MobAdsNetwork::instance.get()) {
     ads->InitializeAds();

@@ -50,8 +50,12 @@ std::string prompt(const std::vector<int>& digits) {
 
 void ParentalGate::Guard(platform::World& world, std::function<void()> onPassed) {
   if (world.settings().getInt(kOffKey) != 0) {
-    if (onPassed) onPassed();
-    return;
+    // A settings file is the player's: in the shipped game the key must not let a child past.
+    if (world.app().replayRun()) {
+      if (onPassed) onPassed();
+      return;
+    }
+    platform::log::info("Parental gate: ParentalGateOff is honoured only in headless replay runs");
   }
   if (ParentalGate* open = instance.get()) open->dismiss();
 

@@ -10,8 +10,9 @@
 // every touch, and the gate needs no game time, so it also works while the time scale is 0. A scene
 // load takes an open gate away with the scene, action unrun.
 //
-// The settings-store key "ParentalGateOff" set to 1 switches the gate off: Guard() then runs the
-// action at once (test rigs that need the bare store-page behaviour).
+// The settings-store key "ParentalGateOff" set to 1 switches the gate off in headless replay runs
+// only: Guard() then runs the action at once (test rigs that need the bare store-page behaviour).
+// Anywhere else the key is ignored with a log line and the gate shows.
 #include <functional>
 #include <string_view>
 #include <vector>

@@ -278,6 +278,7 @@ TEST_F(MobAdsNetworkTest, AnEmptyUnitListLoadsNothingAndSaysSo) {
 }
 
 TEST_F(MobAdsNetworkTest, RateUsOpensTheStorePageWithTheIdentifierEncodedWithTheGateOff) {
+  tw->app().setReplayRun(true);  // the key switches the check off in replay runs only
   tw->settings().setInt(std::string(ParentalGate::kOffKey), 1);
   MobAdsNetwork& m = addMediator([](MobAdsNetwork& m) { m.PackageName = "com.play house&x=1"; });
   m.RateUs();

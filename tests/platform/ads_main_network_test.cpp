@@ -7,6 +7,7 @@
 #include "platform/ads/native_ad.h"
 #include "platform/ads/rewarded_ad.h"
 #include "platform/ads/rewarded_interstitial_ad.h"
+#include "platform/ads/secondary_network.h"
 #include "platform/app_services.h"
 #include "support/test_world.h"
 
@@ -14,6 +15,9 @@ using namespace platform;
 using namespace platform::ads;
 
 namespace {
+
+// The audience every request of the game declares; the networks refuse any other.
+const AdRequest kChildren{childAudience(false)};
 
 struct AdsMainNetworkTest : ::testing::Test {
   testing_support::TestWorld tw;
@@ -33,7 +37,7 @@ TEST_F(AdsMainNetworkTest, AnswersComeOnALaterFrameAfterTheirLatencyInRealTime) 
   InterstitialAd ad(network, "u");
   ad.onAdLoaded.subscribe(owner, [&] { note("loaded"); });
   tw->time().timeScale = 0;
-  ad.loadAd({});
+  ad.loadAd(kChildren);
   EXPECT_TRUE(events.empty());
   tw.seconds(0.9);
   EXPECT_TRUE(events.empty());
@@ -58,7 +62,7 @@ TEST_F(AdsMainNetworkTest, LoadsFailAsConfiguredOrWhenOffline) {
     BannerView banner(w->ads().main(), "u", AdSize::Banner, AdPosition::Top);
     std::string failure;
     banner.onAdFailedToLoad.subscribe(o, [&](const LoadAdError& e) { failure = e.message; });
-    banner.loadAd({});
+    banner.loadAd(kChildren);
     w.seconds(1);
     EXPECT_EQ(failure, c.message);
     EXPECT_FALSE(banner.visible());
@@ -68,12 +72,12 @@ TEST_F(AdsMainNetworkTest, LoadsFailAsConfiguredOrWhenOffline) {
 TEST_F(AdsMainNetworkTest, OfflineInitialisationNeverCompletes) {
   tw->app().setReachability(Reachability::NotReachable);
   bool done = false;
-  network.initialize(owner, {}, [&](const InitializationStatus&) { done = true; });
+  network.initialize(owner, kChildren.audience, [&](const InitializationStatus&) { done = true; });
   tw->app().setReachability(Reachability::ViaCarrierData);
   tw.seconds(2);
   EXPECT_FALSE(done);
   EXPECT_FALSE(network.initialized());
-  network.initialize(owner, {}, [&](const InitializationStatus&) { done = true; });
+  network.initialize(owner, kChildren.audience, [&](const InitializationStatus&) { done = true; });
   tw.seconds(1);
   EXPECT_TRUE(done);
 }
@@ -81,10 +85,10 @@ TEST_F(AdsMainNetworkTest, OfflineInitialisationNeverCompletes) {
 TEST_F(AdsMainNetworkTest, AnAnswerForADestroyedAdOrOwnerIsDropped) {
   auto ad = std::make_unique<InterstitialAd>(network, "u");
   ad->onAdLoaded.subscribe(owner, [&] { note("loaded"); });
-  ad->loadAd({});
+  ad->loadAd(kChildren);
   bool initialised = false;
   GameObject& gone = tw->createObject("Gone");
-  network.initialize(gone, {}, [&](const InitializationStatus&) { initialised = true; });
+  network.initialize(gone, kChildren.audience, [&](const InitializationStatus&) { initialised = true; });
   EXPECT_EQ(ads.dispatcher().pending(), 2);
   ad.reset();
   tw->destroy(gone);
@@ -113,7 +117,7 @@ TEST_F(AdsMainNetworkTest, ARewardedAdRewardsOnlyAPlayerWhoWatchesToTheEnd) {
     ad.onAdOpening.subscribe(o, [&] { seen.push_back("opening"); });
     ad.onUserEarnedReward.subscribe(o, [&](const Reward&) { seen.push_back("reward"); });
     ad.onAdClosed.subscribe(o, [&] { seen.push_back("closed"); });
-    ad.loadAd({});
+    ad.loadAd(kChildren);
     w.seconds(1);
     ASSERT_TRUE(ad.isLoaded());
     ad.show();
@@ -133,7 +137,7 @@ TEST_F(AdsMainNetworkTest, FullScreenAdsThatCannotShowReportIt) {
   std::vector<std::string> failures;
   for (RewardedAd* ad : {&notLoaded, &broken})
     ad->onAdFailedToShow.subscribe(owner, [&](const AdError& e) { failures.push_back(e.message); });
-  broken.loadAd({});
+  broken.loadAd(kChildren);
   tw.seconds(1);
   notLoaded.show();
   broken.show();
@@ -147,8 +151,8 @@ TEST_F(AdsMainNetworkTest, OneFullScreenAdAtATime) {
   RewardedAd second(network, "b");
   std::string failure;
   second.onAdFailedToShow.subscribe(owner, [&](const AdError& e) { failure = e.message; });
-  first.loadAd({});
-  second.loadAd({});
+  first.loadAd(kChildren);
+  second.loadAd(kChildren);
   tw.seconds(1);
   first.show();
   second.show();
@@ -162,7 +166,7 @@ TEST_F(AdsMainNetworkTest, TheCloseButtonWorksOnlyOnceItAppears) {
   set("close-after", "2");
   InterstitialAd ad(network, "a");
   ad.onAdClosed.subscribe(owner, [&] { note("closed"); });
-  ad.loadAd({});
+  ad.loadAd(kChildren);
   tw.seconds(1);
   ad.show();
   tw.seconds(1);
@@ -182,8 +186,8 @@ TEST_F(AdsMainNetworkTest, CallbackLoadedFormatsHandOverANewAdOrAnError) {
   set("fill", "no", "empty");
   std::unique_ptr<RewardedInterstitialAd> held;
   std::optional<AdError> error;
-  RewardedInterstitialAd::load(network, owner, "ri", {}, [&](auto ad, auto) { held = std::move(ad); });
-  RewardedInterstitialAd::load(network, owner, "empty", {}, [&](auto ad, auto e) {
+  RewardedInterstitialAd::load(network, owner, "ri", kChildren, [&](auto ad, auto) { held = std::move(ad); });
+  RewardedInterstitialAd::load(network, owner, "empty", kChildren, [&](auto ad, auto e) {
     EXPECT_FALSE(ad);
     error = e;
   });
@@ -199,7 +203,7 @@ TEST_F(AdsMainNetworkTest, CallbackLoadedFormatsHandOverANewAdOrAnError) {
   EXPECT_EQ(events, (std::vector<std::string>{"presented", "paid", "reward", "dismissed"}));
 
   std::unique_ptr<AppOpenAd> appOpen;
-  AppOpenAd::load(network, owner, "open", ScreenOrientation::Portrait, {},
+  AppOpenAd::load(network, owner, "open", ScreenOrientation::Portrait, kChildren,
                   [&](auto ad, auto) { appOpen = std::move(ad); });
   tw.seconds(1);
   ASSERT_TRUE(appOpen);
@@ -221,7 +225,7 @@ TEST_F(AdsMainNetworkTest, ANativeAdArrivesWithItsParts) {
   AdLoader loader(network, "n");
   std::shared_ptr<NativeAd> ad;
   loader.forNativeAd().onNativeAdLoaded.subscribe(owner, [&](std::shared_ptr<NativeAd> a) { ad = a; });
-  loader.loadAd({});
+  loader.loadAd(kChildren);
   tw.seconds(1);
   ASSERT_TRUE(ad);
   EXPECT_FALSE(ad->headlineText().empty());
@@ -229,6 +233,53 @@ TEST_F(AdsMainNetworkTest, ANativeAdArrivesWithItsParts) {
   EXPECT_TRUE(ad->registerPart(NativeAd::Part::Headline, &owner));
   EXPECT_FALSE(ad->registerPart(NativeAd::Part::Icon, nullptr));
   EXPECT_EQ(ad->registeredParts().size(), 1u);
+}
+
+// A request or an initialisation that does not declare the child audience is refused, so no call
+// site can forget it.
+TEST(AdNetworksAudience, WithoutTheChildAudienceEveryInitialisationAndRequestIsRefused) {
+  const Audience adult{};
+  Audience rated = childAudience(false);
+  rated.maxAdContentRating = "T";
+  Audience notChildDirected = childAudience(true);
+  notChildDirected.childDirected = false;
+  Audience overAge = childAudience(false);
+  overAge.underAgeOfConsent = false;
+  for (const Audience& audience : {adult, rated, notChildDirected, overAge}) {
+    testing_support::TestWorld tw;
+    AdNetworks& ads = tw->ads();
+    GameObject& owner = tw->createObject("Owner");
+    std::vector<std::string> failures;
+    bool mainInitialised = false;
+    ads.main().initialize(owner, audience, [&](const InitializationStatus&) { mainInitialised = true; });
+    ads.secondary().initialize(
+        "1", true, audience, owner,
+        {.complete = [&] { failures.push_back("secondary initialised"); },
+         .failed = [&](InitializationError e,
+                       const std::string&) { failures.push_back(std::string(nameOf(e))); }});
+    BannerView banner(ads.main(), "b", AdSize::Banner, AdPosition::Top);
+    banner.onAdFailedToLoad.subscribe(owner, [&](const LoadAdError& e) { failures.push_back(e.message); });
+    banner.loadAd({audience});
+    ads.secondary().load("u", audience, owner,
+                         {.loaded = [&](const std::string&) { failures.push_back("loaded"); },
+                          .failed = [&](const std::string&, LoadError e,
+                                        const std::string&) { failures.push_back(std::string(nameOf(e))); }});
+    ads.secondary().bannerLoad("banner", audience, owner,
+                               {.error = [&](const std::string& m) { failures.push_back("banner: " + m); }});
+    tw.seconds(2);
+    const std::string why =
+        "refused: the audience is not declared child-directed, under the age of consent and rated G";
+    EXPECT_FALSE(mainInitialised);
+    EXPECT_FALSE(ads.main().initialized());
+    EXPECT_FALSE(ads.secondary().isInitialized());
+    EXPECT_FALSE(banner.loaded());
+    EXPECT_EQ(failures,
+              (std::vector<std::string>{"INVALID_ARGUMENT", why, "INVALID_ARGUMENT", "banner: " + why}));
+    for (const char* line : {"Main ad network: initialize ", "Secondary ad network: initialize ",
+                             "Main ad network: banner.load of b ", "Secondary ad network: load of u ",
+                             "Secondary ad network: banner.load of banner "})
+      EXPECT_TRUE(tw.logged("error: " + std::string(line) + why)) << line;
+  }
 }
 
 }  // namespace

@@ -13,6 +13,9 @@ using namespace platform::ads;
 
 namespace {
 
+// The audience every request of the game declares; the networks refuse any other.
+const AdRequest kChildren{childAudience(false)};
+
 constexpr gfx::Rgba8 kCream{255, 244, 220, 255}, kOceanBlue{63, 142, 252, 255}, kTomato{255, 90, 78, 255};
 
 // Frames of 720 x 360 pixels: one pixel a density-independent unit.
@@ -36,8 +39,8 @@ struct AdsPainterTest : ::testing::Test {
 TEST_F(AdsPainterTest, BannersAppearInTheirPlacesOnlyWhileVisible) {
   BannerView top(ads.main(), "t", AdSize::Banner, AdPosition::Top);
   BannerView rectangle(ads.main(), "m", AdSize::MediumRectangle, AdPosition::BottomLeft);
-  top.loadAd({});
-  rectangle.loadAd({});
+  top.loadAd(kChildren);
+  rectangle.loadAd(kChildren);
   tw.seconds(1);
   rectangle.hide();
   const AdRect topPlace = layout.banner(AdSize::Banner, AdPosition::Top);
@@ -55,7 +58,7 @@ TEST_F(AdsPainterTest, BannersAppearInTheirPlacesOnlyWhileVisible) {
 TEST_F(AdsPainterTest, AFullScreenAdCoversTheScreenAndShowsItsCloseButtonInTime) {
   ASSERT_FALSE(ads.config().set(NetworkKind::Main, std::nullopt, "close-after", "2"));
   InterstitialAd ad(ads.main(), "i");
-  ad.loadAd({});
+  ad.loadAd(kChildren);
   tw.seconds(1);
   ad.show();
   tw.seconds(1);

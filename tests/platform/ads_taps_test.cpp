@@ -12,6 +12,9 @@ using namespace platform::ads;
 
 namespace {
 
+// The audience every request of the game declares; the networks refuse any other.
+const AdRequest kChildren{childAudience(false)};
+
 // Taps as the window makes them: finger 0 down and up over a point given in layout pixels.
 struct AdsTapsTest : ::testing::Test {
   testing_support::TestWorld tw;
@@ -27,8 +30,16 @@ struct AdsTapsTest : ::testing::Test {
     tw->input().touchUp(0);
     tw.frames(2);
   }
+  // The main network's top banner and the secondary network's banner, loaded and on screen.
+  void showBothBanners(BannerView& top) {
+    initialiseSecondary();
+    top.loadAd(kChildren);
+    ads.secondary().bannerLoad("banner", kChildren.audience, owner, {});
+    tw.seconds(1);
+    ads.secondary().bannerShow("banner", owner, {});
+  }
   void initialiseSecondary() {
-    ads.secondary().initialize("1", true, {}, owner, {});
+    ads.secondary().initialize("1", true, kChildren.audience, owner, {});
     tw.seconds(1);
   }
 };
@@ -37,7 +48,7 @@ TEST_F(AdsTapsTest, ATappedBannerOpensAndClosesItsPage) {
   BannerView banner(ads.main(), "b", AdSize::MediumRectangle, AdPosition::BottomLeft);
   banner.onAdOpening.subscribe(owner, [&] { events.push_back("opening"); });
   banner.onAdClosed.subscribe(owner, [&] { events.push_back("closed"); });
-  banner.loadAd({});
+  banner.loadAd(kChildren);
   tw.seconds(1);
   tap(layout.banner(AdSize::Banner, AdPosition::Top));  // where no banner is
   EXPECT_TRUE(events.empty());
@@ -48,7 +59,7 @@ TEST_F(AdsTapsTest, ATappedBannerOpensAndClosesItsPage) {
 TEST_F(AdsTapsTest, OnAFullScreenAdATapClicksAndTheCloseButtonCloses) {
   ASSERT_FALSE(ads.config().set(NetworkKind::Secondary, std::nullopt, "length", "30"));
   initialiseSecondary();
-  ads.secondary().load("u", {}, owner, {});
+  ads.secondary().load("u", kChildren.audience, owner, {});
   tw.seconds(1);
   ads.secondary().show("u", owner,
                        {.click = [&](const std::string&) { events.push_back("click"); },
@@ -81,7 +92,7 @@ TEST_F(AdsTapsTest, AFullScreenAdTakesEveryTouchFromTheGame) {
   auto& watcher = owner.addComponent<TouchWatcher>();
   ASSERT_FALSE(ads.config().set(NetworkKind::Secondary, std::nullopt, "length", "30"));
   initialiseSecondary();
-  ads.secondary().load("u", {}, owner, {});
+  ads.secondary().load("u", kChildren.audience, owner, {});
   tw.seconds(1);
   // A finger already down on the game when the ad opens is cancelled for the game.
   tw->input().touchDown(0, {600, 300});
@@ -109,7 +120,8 @@ TEST_F(AdsTapsTest, AFullScreenAdTakesEveryTouchFromTheGame) {
 TEST_F(AdsTapsTest, TheSecondaryBannerShowsHidesAndTakesTaps) {
   initialiseSecondary();
   std::vector<std::string> seen;
-  ads.secondary().bannerLoad("banner", {}, owner, {.loaded = [&] { seen.push_back("loaded"); }});
+  ads.secondary().bannerLoad("banner", kChildren.audience, owner,
+                             {.loaded = [&] { seen.push_back("loaded"); }});
   tw.seconds(1);
   ads.secondary().bannerShow("banner", owner,
                              {.clicked = [&] { seen.push_back("clicked"); },
@@ -121,6 +133,46 @@ TEST_F(AdsTapsTest, TheSecondaryBannerShowsHidesAndTakesTaps) {
   tw.frames(1);
   tap(layout.secondaryBanner());
   EXPECT_EQ(seen, (std::vector<std::string>{"loaded", "shown", "clicked", "hidden"}));
+}
+
+TEST_F(AdsTapsTest, ABannerTapIsTheBannersAloneAndGameTouchesElsewhereStayTheGames) {
+  auto& watcher = owner.addComponent<TouchWatcher>();
+  BannerView banner(ads.main(), "b", AdSize::Banner, AdPosition::Top);
+  showBothBanners(banner);
+  tw.frames(1);
+  for (const AdRect& onBanner : {layout.banner(AdSize::Banner, AdPosition::Top), layout.secondaryBanner()}) {
+    watcher.phases.clear();
+    watcher.pointerDowns = 0;
+    tap(onBanner);
+    EXPECT_TRUE(watcher.phases.empty());
+    EXPECT_EQ(watcher.pointerDowns, 0);
+  }
+  EXPECT_EQ(ads.countCalls(NetworkKind::Main, "banner.click"), 1);
+  EXPECT_EQ(ads.countCalls(NetworkKind::Secondary, "banner.click"), 1);
+  tap({600, 300, 10, 10});
+  EXPECT_EQ(watcher.pointerDowns, 1);
+}
+
+TEST_F(AdsTapsTest, WhileAPopUpKeepsThemOffBannersAreNeitherOnScreenNorTapped) {
+  auto& watcher = owner.addComponent<TouchWatcher>();
+  BannerView banner(ads.main(), "b", AdSize::Banner, AdPosition::Top);
+  showBothBanners(banner);
+  GameObject& popUp = tw->createObject("PopUp");
+  ads.keepBannersOffWhile(popUp);
+  tw.frames(1);
+  EXPECT_TRUE(ads.main().visibleBanners().empty());
+  EXPECT_FALSE(ads.secondary().bannerOnScreen());
+  tap(layout.banner(AdSize::Banner, AdPosition::Top));  // the pop-up's, not the banner's
+  EXPECT_EQ(ads.countCalls(NetworkKind::Main, "banner.click"), 0);
+  EXPECT_EQ(watcher.pointerDowns, 1);
+
+  popUp.setActive(false);
+  EXPECT_EQ(ads.main().visibleBanners().size(), 1u);
+  EXPECT_TRUE(ads.secondary().bannerOnScreen());
+  popUp.setActive(true);
+  tw->destroy(popUp);
+  tw.frames(1);
+  EXPECT_EQ(ads.main().visibleBanners().size(), 1u);
 }
 
 }  // namespace

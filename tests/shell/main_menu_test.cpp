@@ -2,8 +2,12 @@
 // answer, the back key's exit pop-up, the play and rate buttons and the music that lives on.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "ads/mob_ads_network.h"
 #include "core/game_manager.h"
+#include "platform/ads/ad_networks.h"
+#include "platform/ads/main_network.h"
 #include "platform/app_services.h"
 #include "platform/audio.h"
 #include "platform/audio/recording_backend.h"
@@ -64,6 +68,8 @@ TEST(MainMenu, FirstLaunchShowsThePolicyAndHoldsTheBackKeyUntilItIsConfirmed) {
   EXPECT_EQ(m.tw->settings().getInt("AdsPopUp"), 1);
   for (const char* panel : {"ConsentPanel", "PolicyPanel", "Notice"}) EXPECT_TRUE(m.shown(panel)) << panel;
   tapUi(m.tw, "ConsentYes");
+  testing_support::passGate(m.tw);
+  EXPECT_FALSE(m.shown("ConsentPanel"));
   m.holdBack(3);
   EXPECT_FALSE(m.shown("ExitPopUpBg"));
   tapUi(m.tw, "PolicyOk");
@@ -191,4 +197,103 @@ TEST(MainMenu, PolicyButtonHoldsTheBackKeyUntilThePolicyIsConfirmed) {
   tapUi(m.tw, "NoticeOk");
   m.holdBack(3);
   EXPECT_TRUE(m.shown("ExitPopUpBg"));
+}
+
+namespace {
+
+// The audiences of the initialisations and loads recorded from `from` on.
+std::vector<platform::ads::AdCall> requests(TestWorld& tw, std::size_t from = 0) {
+  std::vector<platform::ads::AdCall> out;
+  const auto& calls = tw->ads().calls();
+  for (std::size_t i = from; i < calls.size(); ++i)
+    if (calls[i].operation == "initialize" || calls[i].operation.ends_with("load")) out.push_back(calls[i]);
+  return out;
+}
+
+}  // namespace
+
+TEST(MainMenu, AnUnansweredConsentQuestionAsksForNoPersonalisedAdsAndComesBackNextLaunch) {
+  Menu m(false);
+  m.tw.seconds(1.5);  // the ads start and load while the question is on screen
+  EXPECT_TRUE(m.shown("ConsentPanel"));
+  EXPECT_FALSE(m.tw->settings().hasKey("ConsentSet"));
+  const auto asked = requests(m.tw);
+  ASSERT_GE(asked.size(), 6u);
+  for (const auto& c : asked) {
+    EXPECT_TRUE(c.audience.isForChildren()) << c.operation;
+    EXPECT_TRUE(c.audience.nonPersonalizedAds) << c.operation << " " << c.unit;
+  }
+  ASSERT_TRUE(m.tw->loadSceneNow("5-House Exterior"));  // left without an answer
+  m.tw.frames(2);
+  ASSERT_TRUE(m.tw->loadSceneNow("0-Main Menu"));
+  m.tw.frames(2);
+  EXPECT_TRUE(m.shown("ConsentPanel"));
+  EXPECT_FALSE(m.shown("PolicyPanel"));
+  EXPECT_FALSE(m.tw->settings().hasKey("ConsentSet"));
+}
+
+TEST(MainMenu, ConsentYesCountsOnlyWhenAGrownUpPassesTheCheck) {
+  Menu m(false);
+  tapUi(m.tw, "ConsentYes");
+  EXPECT_TRUE(m.shown("GatePanel"));
+  tapUi(m.tw, "GateClose");
+  EXPECT_FALSE(m.shown("GatePanel"));
+  EXPECT_TRUE(m.shown("ConsentPanel"));
+  EXPECT_FALSE(m.tw->settings().hasKey("ConsentSet"));
+
+  tapUi(m.tw, "ConsentYes");
+  testing_support::passGate(m.tw);
+  EXPECT_FALSE(m.shown("ConsentPanel"));
+  EXPECT_EQ(m.tw->settings().getInt("ConsentSet"), 1);
+  const std::size_t before = m.tw->ads().calls().size();
+  m.tw.seconds(1.5);
+  const auto asked = requests(m.tw, before);
+  ASSERT_FALSE(asked.empty());
+  for (const auto& c : asked) EXPECT_FALSE(c.audience.nonPersonalizedAds) << c.operation;
+}
+
+TEST(MainMenu, ConsentNoRequestsAgainWithoutPersonalisationWhatWasRequestedWithIt) {
+  struct Case {
+    bool personalisedBefore;  // a "Yes" was stored when the ads loaded
+    bool requestedAgain;
+  };
+  for (const Case c : {Case{true, true}, Case{false, false}}) {
+    SCOPED_TRACE(c.personalisedBefore);
+    Menu m(false);
+    if (c.personalisedBefore) m.tw->settings().setInt("ConsentSet", 1);
+    m.tw.seconds(1.5);
+    ASSERT_TRUE(MobAdsNetwork::instance->initialized);
+    const std::size_t before = m.tw->ads().calls().size();
+    tapUi(m.tw, "ConsentNo");
+    m.tw.seconds(1.5);
+    EXPECT_EQ(m.tw->settings().getInt("ConsentSet"), 0);
+    const auto again = requests(m.tw, before);
+    std::set<std::string> loads;
+    for (const auto& a : again) {
+      EXPECT_TRUE(a.audience.nonPersonalizedAds) << a.operation;
+      loads.insert(a.operation + " " + a.unit);
+    }
+    const std::set<std::string> expected =
+        c.requestedAgain
+            ? std::set<std::string>{"banner.load ca-app-pub-3940256099942544/6300978111",
+                                    "interstitial.load " + MobAdsNetwork::instance->InterstitialIds[0],
+                                    "banner.load Banner_Android", "load Interstitial_Android",
+                                    "load Rewarded_Android"}
+            : std::set<std::string>{};
+    EXPECT_EQ(loads, expected);
+  }
+}
+
+TEST(MainMenu, NoBannerSitsOverTheGrownUpCheckOrTakesItsTaps) {
+  Menu m(true);
+  m.tw.seconds(1.5);
+  ASSERT_EQ(m.tw->ads().main().visibleBanners().size(), 1u);  // the top banner
+  tapUi(m.tw, "RateButton");
+  ASSERT_TRUE(m.shown("GateClose"));
+  EXPECT_TRUE(m.tw->ads().main().visibleBanners().empty());
+  tapUi(m.tw, "GateClose");
+  EXPECT_FALSE(m.shown("GatePanel"));
+  EXPECT_EQ(m.tw->ads().countCalls(platform::ads::NetworkKind::Main, "banner.click"), 0);
+  EXPECT_TRUE(m.tw->app().openedUrls().empty());
+  EXPECT_EQ(m.tw->ads().main().visibleBanners().size(), 1u);  // back once the check is gone
 }

@@ -98,12 +98,28 @@ TEST_F(ParentalGateTest, WrongDigitOrCloseRunsNothingAndSetsNoKey) {
 }
 
 TEST_F(ParentalGateTest, SwitchedOffRunsTheActionAtOnceWithoutAPopUp) {
+  tw->app().setReplayRun(true);
   tw->settings().setInt(ParentalGate::kOffKey, 1);
   ParentalGate::Guard(tw.world(), [this] { ++passed; });
   EXPECT_EQ(passed, 1);
   tw.frames(1);
   EXPECT_EQ(tw->find("ParentalGate"), nullptr);
   EXPECT_FALSE(tw.logged("Parental gate opened"));
+}
+
+TEST_F(ParentalGateTest, TheOffKeyInThePlayersSettingsIsIgnoredOutsideReplayRuns) {
+  for (int value : {1, 7, -1}) {
+    SCOPED_TRACE(value);
+    tw->settings().setInt(ParentalGate::kOffKey, value);
+    tw.clearLog();
+    ParentalGate::Guard(tw.world(), [this] { ++passed; });
+    tw.frames(1);
+    EXPECT_EQ(passed, 0);
+    EXPECT_NE(tw->find("ParentalGate"), nullptr);
+    EXPECT_TRUE(tw.logged("Parental gate: ParentalGateOff is honoured only in headless replay runs"));
+    tapUi(tw, "GateClose");
+    EXPECT_EQ(tw->find("ParentalGate"), nullptr);
+  }
 }
 
 TEST_F(ParentalGateTest, CoversTheSceneAndWorksWhileTimeStands) {

@@ -140,6 +140,7 @@ TEST_F(RateUsTest, AStorePageThatCannotOpenIsNotCountedAsRated) {
   const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
   ::setenv("PATH", "/nonexistent", 1);
   tw->app().setRecording(false);
+  tw->app().setReplayRun(true);  // the key switches the check off in replay runs only
   tw->settings().setInt(ParentalGate::kOffKey, 1);
   tapUi(tw, "RateButton");
   ::setenv("PATH", path.c_str(), 1);

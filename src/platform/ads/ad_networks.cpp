@@ -6,7 +6,9 @@
 #include "platform/ads/main_network.h"
 #include "platform/ads/secondary_network.h"
 #include "platform/app_services.h"
+#include "platform/game_object.h"
 #include "platform/input.h"
+#include "platform/log.h"
 #include "platform/world.h"
 
 namespace platform::ads {
@@ -34,6 +36,29 @@ int AdNetworks::countCalls(NetworkKind network, std::string_view operation, std:
   }));
 }
 
+std::optional<std::string> AdNetworks::refusal(NetworkKind network, std::string_view operation,
+                                               std::string_view unit, const Audience& audience) const {
+  if (audience.isForChildren()) return std::nullopt;
+  std::string message =
+      "refused: the audience is not declared child-directed, under the age of consent "
+      "and rated G";
+  std::string line = network == NetworkKind::Main ? "Main ad network: " : "Secondary ad network: ";
+  line += std::string(operation);
+  if (!unit.empty()) line += " of " + std::string(unit);
+  log::error(line + " " + message);
+  return message;
+}
+
+void AdNetworks::keepBannersOffWhile(GameObject& popUp) {
+  bannerFreePopUps_.emplace_back(popUp);
+}
+
+bool AdNetworks::bannersKeptOff() const {
+  std::erase_if(bannerFreePopUps_, [](const Ref<GameObject>& p) { return !p; });
+  return std::any_of(bannerFreePopUps_.begin(), bannerFreePopUps_.end(),
+                     [](const Ref<GameObject>& p) { return p->activeInHierarchy(); });
+}
+
 void AdNetworks::answerLoad(NetworkKind network, Object& target, const std::string& unit,
                             std::function<void(const LoadAnswer&)> done) {
   const UnitBehaviour b = config_.network(network).unit(unit);
@@ -53,8 +78,11 @@ void AdNetworks::answerLoad(NetworkKind network, Object& target, const std::stri
 void AdNetworks::takeInput() {
   Input& input = world_.input();
   const bool covered = presenter_.view().has_value();  // the tap that closes the ad is the ad's too
-  if (input.mouseButtonDown(0)) takeTap({input.mousePosition().x, input.mousePosition().y});
-  if (covered) input.cancelAll();
+  const bool onAd = input.mouseButtonDown(0) && takeTap({input.mousePosition().x, input.mousePosition().y});
+  if (covered)
+    input.cancelAll();
+  else if (onAd)
+    if (auto finger = input.pointerFinger()) input.cancel(*finger);
 }
 
 void AdNetworks::update() {
@@ -62,7 +90,7 @@ void AdNetworks::update() {
   presenter_.update();
 }
 
-void AdNetworks::takeTap(Vec2 at) {
+bool AdNetworks::takeTap(Vec2 at) {
   const Screen& screen = world_.screen();
   const AdLayout layout(screen.width, screen.height);
   if (auto view = presenter_.view()) {
@@ -70,13 +98,18 @@ void AdNetworks::takeTap(Vec2 at) {
       presenter_.closePressed();
     else
       presenter_.clicked();
-    return;
+    return true;
   }
   for (BannerView* banner : main_->visibleBanners())
-    if (layout.banner(banner->size(), banner->position()).containsScreenPoint(at, screen.height))
-      return banner->click();
-  if (secondary_->bannerVisible() && layout.secondaryBanner().containsScreenPoint(at, screen.height))
+    if (layout.banner(banner->size(), banner->position()).containsScreenPoint(at, screen.height)) {
+      banner->click();
+      return true;
+    }
+  if (secondary_->bannerOnScreen() && layout.secondaryBanner().containsScreenPoint(at, screen.height)) {
     secondary_->bannerClick();
+    return true;
+  }
+  return false;
 }
 
 }  // namespace platform::ads

@@ -5,6 +5,7 @@
 // obey the device's reachability: offline, initialisation never completes and loads fail.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,10 +15,12 @@
 #include "platform/ads/ad_request.h"
 #include "platform/ads/full_screen_presenter.h"
 #include "platform/math.h"
+#include "platform/object.h"
 
 namespace platform {
+class GameObject;
 class World;
-}
+}  // namespace platform
 
 namespace platform::ads {
 
@@ -50,26 +53,39 @@ class AdNetworks {
   // Calls of this operation (on this unit, when given).
   int countCalls(NetworkKind network, std::string_view operation, std::string_view unit = {}) const;
 
+  // Every initialisation and request must declare the child audience (Audience::isForChildren).
+  // One that does not is refused: an error line, and the refusal's message for the caller's failure
+  // answer. Nothing when it may go ahead.
+  std::optional<std::string> refusal(NetworkKind network, std::string_view operation, std::string_view unit,
+                                     const Audience& audience) const;
+
+  // A pop-up of the game is on screen: while popUp is active in the hierarchy no banner is drawn
+  // or takes a tap, so nothing of an ad sits over the pop-up's buttons.
+  void keepBannersOffWhile(GameObject& popUp);
+  bool bannersKeptOff() const;
+
   // Answers a load of unit after its latency, as its configuration and the reachability say.
   void answerLoad(NetworkKind network, Object& target, const std::string& unit,
                   std::function<void(const LoadAnswer&)> done);
 
   // Takes the player's tap on an ad; while a full-screen ad covers the screen the game gets no
-  // touches (the world calls it right after sampling input).
+  // touches, and a finger that went down on a banner is the banner's alone until it lifts (the
+  // world calls it right after sampling input).
   void takeInput();
   // Delivers due answers, then moves the full-screen ad on (the world calls it once a frame).
   void update();
 
  private:
   // A tap on the full-screen ad's close button (once shown) closes it, elsewhere on the ad it is a
-  // click; a tap on a banner clicks that banner.
-  void takeTap(Vec2 at);
+  // click; a tap on a banner clicks that banner. True when the tap was on an ad.
+  bool takeTap(Vec2 at);
 
   World& world_;
   AdConfig config_;
   AdDispatcher dispatcher_;
   FullScreenPresenter presenter_;
   std::vector<AdCall> calls_;
+  mutable std::vector<Ref<GameObject>> bannerFreePopUps_;
   std::unique_ptr<MainNetwork> main_;
   std::unique_ptr<SecondaryNetwork> secondary_;
 };

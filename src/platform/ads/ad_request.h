@@ -13,7 +13,17 @@ struct Audience {
   std::string maxAdContentRating;  // "G": general audiences
   bool nonPersonalizedAds = false;
   friend bool operator==(const Audience&, const Audience&) = default;
+  // Child-directed, under the age of consent and rated G: the only audience the networks serve.
+  bool isForChildren() const { return childDirected && underAgeOfConsent && maxAdContentRating == "G"; }
 };
+
+// The audience of a game for young children.
+inline Audience childAudience(bool nonPersonalized) {
+  return {.childDirected = true,
+          .underAgeOfConsent = true,
+          .maxAdContentRating = "G",
+          .nonPersonalizedAds = nonPersonalized};
+}
 
 // A main-network ad request.
 struct AdRequest {

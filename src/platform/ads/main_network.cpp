@@ -9,7 +9,7 @@ namespace platform::ads {
 void MainNetwork::initialize(Object& owner, const Audience& audience,
                              std::function<void(const InitializationStatus&)> onComplete) {
   record("initialize", {}, audience);
-  if (!hub_.reachable()) return;
+  if (hub_.refusal(NetworkKind::Main, "initialize", {}, audience) || !hub_.reachable()) return;
   hub_.dispatcher().post(owner, hub_.config().network(NetworkKind::Main).initLatency,
                          [this, onComplete = std::move(onComplete)] {
                            if (!hub_.reachable()) return;
@@ -26,6 +26,10 @@ void MainNetwork::load(Object& ad, const std::string& format, const std::string&
                        const AdRequest& request, std::function<void()> filled,
                        std::function<void(const LoadAdError&)> failed) {
   record(format + ".load", unit, request.audience);
+  if (auto refused = hub_.refusal(NetworkKind::Main, format + ".load", unit, request.audience)) {
+    hub_.dispatcher().post(ad, 0, [failed = std::move(failed), e = *refused] { failed({e}); });
+    return;
+  }
   hub_.answerLoad(NetworkKind::Main, ad, unit,
                   [filled = std::move(filled), failed = std::move(failed)](const LoadAnswer& answer) {
                     switch (answer.kind) {
@@ -65,6 +69,7 @@ void MainNetwork::addBanner(BannerView& banner) {
 
 std::vector<BannerView*> MainNetwork::visibleBanners() const {
   std::vector<BannerView*> out;
+  if (hub_.bannersKeptOff()) return out;
   for (const auto& b : banners_)
     if (b && b->visible()) out.push_back(b.get());
   return out;

@@ -30,7 +30,8 @@ class MainNetwork {
   explicit MainNetwork(AdNetworks& hub) : hub_(hub) {}
 
   // Completes after the network's init latency, unless the device is offline when asked or when
-  // the answer comes (then it never completes). onComplete runs only while owner lives.
+  // the answer comes, or the audience is not the child audience (then it never completes).
+  // onComplete runs only while owner lives.
   void initialize(Object& owner, const Audience& audience,
                   std::function<void(const InitializationStatus&)> onComplete);
   bool initialized() const { return initialized_; }
@@ -41,7 +42,7 @@ class MainNetwork {
   void record(std::string operation, std::string unit, const Audience& audience = {});
 
   // For the ad classes: answers the load of `format` (for the record) for unit on a later frame,
-  // with filled() or failed(error), while ad lives.
+  // with filled() or failed(error), while ad lives. A request without the child audience fails.
   void load(Object& ad, const std::string& format, const std::string& unit, const AdRequest& request,
             std::function<void()> filled, std::function<void(const LoadAdError&)> failed);
   // For the ad classes: puts ad on the full-screen presenter and calls presented() on a later
@@ -51,7 +52,7 @@ class MainNetwork {
                std::function<void()> presented, std::function<void(PlayerOutcome)> ended);
 
   void addBanner(BannerView& banner);
-  // Banners on screen, in creation order.
+  // Banners on screen, in creation order (none while a pop-up keeps them off).
   std::vector<BannerView*> visibleBanners() const;
 
  private:

@@ -56,6 +56,10 @@ std::string_view nameOf(ShowError error) {
   return "UNKNOWN";
 }
 
+bool SecondaryNetwork::bannerOnScreen() const {
+  return bannerVisible_ && !hub_.bannersKeptOff();
+}
+
 bool SecondaryNetwork::isSupported() const {
   return hub_.config().network(NetworkKind::Secondary).supported;
 }
@@ -71,6 +75,12 @@ UnitBehaviour SecondaryNetwork::behaviour(std::string_view unit) const {
 void SecondaryNetwork::initialize(const std::string& gameId, bool testMode, const Audience& audience,
                                   Object& owner, InitializationListener listener) {
   record("initialize", {}, audience);
+  if (auto refused = hub_.refusal(NetworkKind::Secondary, "initialize", {}, audience)) {
+    hub_.dispatcher().post(owner, 0, [failed = std::move(listener.failed), e = *refused] {
+      if (failed) failed(InitializationError::InvalidArgument, e);
+    });
+    return;
+  }
   gameId_ = gameId;
   testMode_ = testMode;
   if (!hub_.reachable()) return;
@@ -90,6 +100,12 @@ void SecondaryNetwork::initialize(const std::string& gameId, bool testMode, cons
 void SecondaryNetwork::load(const std::string& unit, const Audience& audience, Object& owner,
                             LoadListener listener) {
   record("load", unit, audience);
+  if (auto refused = hub_.refusal(NetworkKind::Secondary, "load", unit, audience)) {
+    hub_.dispatcher().post(owner, 0, [unit, failed = std::move(listener.failed), e = *refused] {
+      if (failed) failed(unit, LoadError::InvalidArgument, e);
+    });
+    return;
+  }
   const bool initializedAtRequest = initialized_;
   hub_.answerLoad(
       NetworkKind::Secondary, owner, unit,
@@ -144,6 +160,12 @@ void SecondaryNetwork::show(const std::string& unit, Object& owner, ShowListener
 void SecondaryNetwork::bannerLoad(const std::string& unit, const Audience& audience, Object& owner,
                                   BannerLoadOptions options) {
   record("banner.load", unit, audience);
+  if (auto refused = hub_.refusal(NetworkKind::Secondary, "banner.load", unit, audience)) {
+    hub_.dispatcher().post(owner, 0, [error = std::move(options.error), e = *refused] {
+      if (error) error(e);
+    });
+    return;
+  }
   bannerUnit_ = unit;
   bannerLoaded_ = false;
   bannerVisible_ = false;

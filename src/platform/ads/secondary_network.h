@@ -62,7 +62,8 @@ class SecondaryNetwork {
 
   bool isInitialized() const { return initialized_; }
   bool isSupported() const;
-  // Completes or fails after the init latency as configured; offline it never answers.
+  // Completes or fails after the init latency as configured; offline it never answers. Without the
+  // child audience, initialisations and loads fail (INVALID_ARGUMENT) on the next frame.
   void initialize(const std::string& gameId, bool testMode, const Audience& audience, Object& owner,
                   InitializationListener listener);
   void load(const std::string& unit, const Audience& audience, Object& owner, LoadListener listener);
@@ -76,6 +77,8 @@ class SecondaryNetwork {
   // The player taps the banner.
   void bannerClick();
   bool bannerVisible() const { return bannerVisible_; }
+  // Shown and not kept off by a pop-up of the game.
+  bool bannerOnScreen() const;
 
   const std::string& gameId() const { return gameId_; }
   bool testMode() const { return testMode_; }

@@ -80,7 +80,7 @@ void drawBanners(World& world, Renderer& target) {
   for (const ads::BannerView* banner : world.ads().main().visibleBanners())
     drawBanner(target, layout.banner(banner->size(), banner->position()), layout.unit(), kCream,
                "Sunny Sticker Book");
-  if (world.ads().secondary().bannerVisible())
+  if (world.ads().secondary().bannerOnScreen())
     drawBanner(target, layout.secondaryBanner(), layout.unit(), kSky, "Sunny Sticker Book");
 }
 
