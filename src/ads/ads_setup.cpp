@@ -1,5 +1,6 @@
 #include "ads/ads_setup.h"
 
+#include "core/families_config.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 
@@ -75,7 +76,7 @@ AdObjects CreateAdObjects(platform::World& world) {
   mediator.InterstitialIds = {"ca-app-pub-3940256099942544/1033173712",
                               "ca-app-pub-3940256099942544/8691691433"};
   mediator.customBannerUsed = false;
-  mediator.appOpenAdUsed = false;
+  mediator.appOpenAdUsed = Families().appOpenAds;
   buildNativePanel(world, mediator);
 
   auto& secondary = world.createObject("QuilloAdsManager").addComponent<QuilloAdsManager>();

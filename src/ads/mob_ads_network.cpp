@@ -1,9 +1,12 @@
 #include "ads/mob_ads_network.h"
 
+#include <cmath>
+
 #include "ads/child_audience.h"
 #include "ads/persistent_singleton.h"
 #include "ads/quillo_ads_manager.h"
 #include "ads/store_link.h"
+#include "core/full_screen_pacing.h"
 #include "platform/ads/ad_networks.h"
 #include "platform/ads/main_network.h"
 #include "platform/app_services.h"
@@ -234,15 +237,23 @@ void MobAdsNetwork::HandleInterstitialFailedToLoad(const platform::ads::LoadAdEr
 
 void MobAdsNetwork::HandleInterstitialOpened() {
   platform::log::info("HandleInterstitialOpened event received");
+  FullScreenPacing::OnScreen(world().time());
 }
 
 void MobAdsNetwork::HandleInterstitialClosed() {
   platform::log::info("HandleInterstitialClosed event received");
+  FullScreenPacing::OnScreen(world().time());
   UnsubscribeInterstitial();
   LoadInterstitial();
 }
 
 void MobAdsNetwork::ShowInterstitial() {
+  // Children are not shown one ad after another, nor one as the game opens; the ad stays loaded.
+  if (const double wait = FullScreenPacing::SecondsToWait(world().time()); wait > 0) {
+    platform::log::info("Interstitial held back by the full-screen ad pacing: " +
+                        std::to_string(static_cast<int>(std::ceil(wait))) + " s to go");
+    return;
+  }
   if (interstitial && interstitial->isLoaded()) {
     interstitial->show();
     return;

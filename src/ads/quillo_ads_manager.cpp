@@ -2,6 +2,7 @@
 
 #include "ads/child_audience.h"
 #include "ads/persistent_singleton.h"
+#include "core/full_screen_pacing.h"
 #include "platform/ads/ad_networks.h"
 #include "platform/app_services.h"
 #include "platform/global_reset.h"
@@ -135,6 +136,7 @@ void QuilloAdsManager::OnQuilloAdsFailedToLoad(const std::string& adUnitId, plat
 void QuilloAdsManager::OnQuilloAdsShowStart(const std::string& adUnitId) {
   if (adUnitId == _interstitialAdUnitId && IntersitialUsed) LoadInterstitial();
   if (adUnitId == _rewardedAdUnitId && RewardedAdUsed) LoadRewardedAd();
+  if (adUnitId == _interstitialAdUnitId) FullScreenPacing::OnScreen(world().time());
   world().time().timeScale = 0;
 }
 
@@ -143,6 +145,7 @@ void QuilloAdsManager::OnQuilloAdsShowClick(const std::string&) {}
 void QuilloAdsManager::OnQuilloAdsShowComplete(const std::string& adUnitId,
                                                platform::ads::ShowCompletionState state) {
   world().time().timeScale = 1;
+  if (adUnitId == _interstitialAdUnitId) FullScreenPacing::OnScreen(world().time());
   if (adUnitId == _rewardedAdUnitId && state == platform::ads::ShowCompletionState::Completed)
     platform::log::info("Quillo Ads Ad Completed");
 }

@@ -4,13 +4,13 @@
 #include <cstdio>
 #include <iostream>
 
+#include "app/ads_file.h"
 #include "app/exit_codes.h"
 #include "app/headless_runner.h"
 #include "app/options.h"
 #include "app/scene_check.h"
 #include "app/script.h"
 #include "app/window_runner.h"
-#include "platform/ads/ad_config_file.h"
 
 namespace {
 
@@ -31,11 +31,8 @@ int main(int argc, char** argv) {
     return app::kExitOk;
   }
   if (auto error = app::unknownSceneError(options.scene)) return usageError(*error);
-  if (options.ads) {
-    auto loaded = platform::ads::loadAdConfig(*options.ads);
-    if (auto* error = std::get_if<std::string>(&loaded)) return usageError(*error);
-    options.adConfig = std::move(std::get<platform::ads::AdConfig>(loaded));
-  }
+  if (options.ads)
+    if (auto error = app::readAdsFile(options)) return usageError(*error);
   if (!options.headless) return app::runWindow(options, mainEntered);
 
   std::optional<app::script::Script> script;

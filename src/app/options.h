@@ -8,6 +8,7 @@
 #include <string_view>
 #include <variant>
 
+#include "core/families_config.h"
 #include "platform/ads/ad_config.h"
 
 namespace app {
@@ -27,9 +28,11 @@ struct Options {
   std::optional<std::filesystem::path> script;
   std::optional<std::filesystem::path> screenshot;
   std::optional<std::filesystem::path> dataDir;
-  // --ads FILE: how the simulated ad networks behave (docs/ads.md); main reads it into adConfig.
+  // --ads FILE: how the simulated ad networks behave (docs/ads.md); main reads it into adConfig,
+  // and its [families] section into families (the shipped families configuration otherwise).
   std::optional<std::filesystem::path> ads;
   std::optional<platform::ads::AdConfig> adConfig;
+  FamiliesConfig families;
   // Run length without a script: headless kDefaultHeadlessSeconds when absent, the window until
   // it is closed.
   std::optional<double> seconds;

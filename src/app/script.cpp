@@ -9,6 +9,7 @@
 #include "app/ad_operations.h"
 #include "app/numbers.h"
 #include "app/scene_check.h"
+#include "core/families_config.h"
 
 namespace app::script {
 namespace {
@@ -191,7 +192,9 @@ class LineParser {
 
   Command ads() {
     const std::string form =
-        "main|secondary [unit ID] KEY VALUE, objects, call NAME, close, random N [SEED] or settle";
+        "main|secondary [unit ID] KEY VALUE, families KEY VALUE, objects, call NAME, close, random N [SEED] "
+        "or "
+        "settle";
     if (tokens_.size() < 2) throw usage(form);
     const std::string& what = tokens_[1];
     if (what == "objects" || what == "close" || what == "settle") {
@@ -205,6 +208,13 @@ class LineParser {
       if (!findAdOperation(tokens_[2]))
         throw Error{"'ads call': unknown ad operation " + inQuotes(tokens_[2])};
       return AdCall{tokens_[2]};
+    }
+    if (what == "families") {
+      if (tokens_.size() != 4) throw usage("families KEY VALUE");
+      FamiliesConfig check;
+      if (auto error = SetFamiliesKey(check, tokens_[2], tokens_[3]))
+        throw Error{"'ads families': " + *error};
+      return FamiliesSetting{tokens_[2], tokens_[3]};
     }
     if (what == "random") {
       if (tokens_.size() < 3 || tokens_.size() > 4) throw usage("random N [SEED]");

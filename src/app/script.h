@@ -94,6 +94,11 @@ struct AdSetting {
   std::string key, value;
   friend bool operator==(const AdSetting&, const AdSetting&) = default;
 };
+// `ads families KEY VALUE`: a key of the families configuration, as in an `--ads` file's [families].
+struct FamiliesSetting {
+  std::string key, value;
+  friend bool operator==(const FamiliesSetting&, const FamiliesSetting&) = default;
+};
 // `ads objects`: the shipped ad objects are made in the current scene.
 struct AdObjects {
   friend bool operator==(const AdObjects&, const AdObjects&) = default;
@@ -120,7 +125,7 @@ struct AdSettle {
 
 using Command =
     std::variant<Wait, LoadScene, Down, Move, Up, Tap, Drag, KeyBack, Network, Dump, Disable, Screenshot,
-                 RandomTouches, AdSetting, AdObjects, AdCall, AdClose, AdRandom, AdSettle>;
+                 RandomTouches, AdSetting, FamiliesSetting, AdObjects, AdCall, AdClose, AdRandom, AdSettle>;
 
 struct Step {
   int line;

@@ -6,6 +6,7 @@
 #include "app/numbers.h"
 #include "app/object_dump.h"
 #include "app/screen_point.h"
+#include "core/families_config.h"
 #include "platform/ads/ad_networks.h"
 #include "platform/app_services.h"
 #include "platform/gfx/screenshot.h"
@@ -102,6 +103,7 @@ struct ScriptPlayer::Run {
   void operator()(const script::AdSetting& c) const {
     p.world_.ads().config().set(c.network, c.unit, c.key, c.value);
   }
+  void operator()(const script::FamiliesSetting& c) const { SetFamiliesKey(Families(), c.key, c.value); }
   void operator()(const script::AdObjects&) const {
     CreateAdObjects(p.world_);
     p.frames(1);

@@ -1,6 +1,6 @@
 #include "core/game_manager.h"
 
-#include "platform/app_services.h"
+#include "core/full_screen_pacing.h"
 #include "platform/global_reset.h"
 #include "platform/world.h"
 
@@ -14,7 +14,7 @@ void GameManager::Awake() {
 
 void GameManager::ShowAdsOnScene() {
   if (sceneCounter == maxSceneCounter) {
-    showAds = world().app().reachability() != platform::Reachability::NotReachable;
+    showAds = FullScreenPacing::MayArm(world());
     sceneCounter = 0;
   } else {
     ++sceneCounter;

@@ -5,6 +5,7 @@
 
 #include "ads/mob_ads_network.h"
 #include "core/enable_disable_items.h"
+#include "core/full_screen_pacing.h"
 #include "core/game_manager.h"
 #include "core/sound_manager.h"
 #include "platform/app_services.h"
@@ -170,8 +171,7 @@ void SettingScript::HomeButtonPressed() {
   GameManager::isEmojo = false;
   GameManager::touch_count = 0;
   lockControls();
-  const bool online = world().app().reachability() != platform::Reachability::NotReachable;
-  GameManager::showAdsOnHome = online && showAds;
+  GameManager::showAdsOnHome = showAds && FullScreenPacing::MayArm(world());
   GameManager::gamePaused = false;
   freezeItems();
   startRoutine(LeaveScene::Run({.target = SceneTable::kMainMenu}));

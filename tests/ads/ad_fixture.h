@@ -18,7 +18,7 @@ class AdFixture {
  public:
   AdFixture();
 
-  TestWorld tw;
+  TestWorld tw{AdPacing::Off};
   platform::ads::AdNetworks& ads = tw->ads();
 
   MobAdsNetwork& addMediator(const std::function<void(MobAdsNetwork&)>& configure = {});

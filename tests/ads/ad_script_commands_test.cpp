@@ -43,11 +43,11 @@ TEST(AdScriptCommands, MistakesAreReportedWithTheirLine) {
   };
   const Case cases[] = {
       {"ads",
-       "'ads' expects main|secondary [unit ID] KEY VALUE, objects, call NAME, close, random N [SEED] or "
-       "settle"},
+       "'ads' expects main|secondary [unit ID] KEY VALUE, families KEY VALUE, objects, call NAME, close, "
+       "random N [SEED] or settle"},
       {"ads tertiary fill no",
-       "'ads' expects main|secondary [unit ID] KEY VALUE, objects, call NAME, close, random N [SEED] or "
-       "settle"},
+       "'ads' expects main|secondary [unit ID] KEY VALUE, families KEY VALUE, objects, call NAME, close, "
+       "random N [SEED] or settle"},
       {"ads main fill sometimes", "'ads': 'sometimes' is not a valid fill (expected yes or no)"},
       {"ads main close-after 9",
        "'ads': '9' is not a valid close-after (expected at most 5 seconds: a close button must appear within "
@@ -55,6 +55,12 @@ TEST(AdScriptCommands, MistakesAreReportedWithTheirLine) {
       {"ads secondary unit", "'ads' expects secondary unit ID KEY VALUE"},
       {"ads main", "'ads' expects main [unit ID] KEY VALUE"},
       {"ads main colour red", "'ads': unknown key 'colour'"},
+      {"ads families full-screen-pacing", "'ads' expects families KEY VALUE"},
+      {"ads families full-screen-pacing maybe",
+       "'ads families': 'maybe' is not a valid full-screen-pacing (expected yes or no)"},
+      {"ads families full-screen-gap -3",
+       "'ads families': '-3' is not a valid full-screen-gap (expected seconds, 0 or more)"},
+      {"ads families colour red", "'ads families': unknown key 'colour'"},
       {"ads call MobAdsNetwork.Explode", "'ads call': unknown ad operation 'MobAdsNetwork.Explode'"},
       {"ads close now", "'ads close' takes no arguments"},
       {"ads random 0", "'ads random': '0' is not a number of rounds from 1 to 1000000"},

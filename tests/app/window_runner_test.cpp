@@ -25,9 +25,9 @@ struct Outcome {
 
 class WindowRun : public ::testing::Test {
  protected:
-  Outcome run(const std::string& args) {
+  Outcome run(const std::string& args, const std::string& environment = "SDL_VIDEODRIVER=dummy") {
     const std::filesystem::path out = dir.path() / "out.txt", err = dir.path() / "err.txt";
-    const std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" PLAYHOUSE_BINARY "' " + args +
+    const std::string command = environment + " SDL_AUDIODRIVER=dummy '" PLAYHOUSE_BINARY "' " + args +
                                 " --data-dir '" + dir.path().string() + "' >'" + out.string() + "' 2>'" +
                                 err.string() + "'";
     const int status = std::system(command.c_str());
@@ -72,6 +72,38 @@ TEST_F(WindowRun, PlaysTheSceneAndQuitsCleanlyAfterItsSeconds) {
   for (auto [x, y] : {std::pair{2, 2}, {398, 150}, {200, 295}, {100, 290}})
     EXPECT_EQ(window.at(x, y), headless.at(x, y)) << x << "," << y;
   EXPECT_NE(window.at(200, 295), window.at(2, 2)) << "the floor is drawn";
+}
+
+// Without a display the window run says so on one line and fails, rather than playing unseen.
+TEST_F(WindowRun, WithoutADisplayItSaysSoAndExitsOne) {
+  struct Case {
+    const char* environment;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER",
+       "no display found: neither DISPLAY nor WAYLAND_DISPLAY is set"},
+      // SDL's probe of the X display starts libdbus, whose known leak the sanitizer build is told of.
+      {"env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:97531 "
+       "LSAN_OPTIONS=suppressions=" PLAYHOUSE_TEST_SCRIPTS "/../../scripts/lsan.supp:print_suppressions=0",
+       "no display found"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.environment);
+    Outcome o = run("--scene Sandbox --seconds 0.5", c.environment);
+    EXPECT_EQ(o.code, 1);
+    EXPECT_EQ(o.out, "");
+    const std::string line = "playhouse: cannot open a window (" + std::string(c.why);
+    ASSERT_FALSE(o.err.empty());
+    const std::string last = o.err.substr(o.err.rfind('\n', o.err.size() - 2) + 1);
+    EXPECT_TRUE(last.starts_with(line)) << o.err;
+    EXPECT_TRUE(last.ends_with("; without a display use --headless\n")) << o.err;
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "settings.db")) << "nothing ran";
+  }
+  EXPECT_EQ(run("--seconds 0", "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER").err,
+            "playhouse: cannot open a window (no display found: neither DISPLAY nor WAYLAND_DISPLAY is set); "
+            "without a display use --headless\n")
+      << "one line, nothing else";
 }
 
 TEST_F(WindowRun, ReportsTheStartUpTimeOfTheFirstFrame) {

@@ -8,7 +8,7 @@
 using platform::Reachability;
 
 TEST(GameManager, EveryChangeArmsAnInterstitialOnlyWhileOnline) {
-  testing_support::TestWorld tw;
+  testing_support::TestWorld tw{testing_support::AdPacing::Off};
   GameManager& gm = tw->createObject("GameManager").addComponent<GameManager>();
   EXPECT_EQ(GameManager::instance.get(), &gm);
   tw->app().setReachability(Reachability::NotReachable);
@@ -22,7 +22,7 @@ TEST(GameManager, EveryChangeArmsAnInterstitialOnlyWhileOnline) {
 }
 
 TEST(GameManager, PacingCountsUpToMaxSceneCounter) {
-  testing_support::TestWorld tw;
+  testing_support::TestWorld tw{testing_support::AdPacing::Off};
   GameManager& gm = tw->createObject("GameManager").addComponent<GameManager>();
   GameManager::maxSceneCounter = 2;
   gm.ShowAdsOnScene();

@@ -30,7 +30,7 @@ struct LeaveFixture {
   }
   int direction() const { return fader->FadingDirection; }
 
-  TestWorld tw;
+  TestWorld tw{testing_support::AdPacing::Off};
   platform::Ref<ScreenFader> fader;
   platform::Ref<Host> host;
   std::vector<std::string> started;

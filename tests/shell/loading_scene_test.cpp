@@ -143,7 +143,7 @@ TEST(LoadingScene, BannerShowsWhileTheBarFillsAndEachDueInterstitialIsAskedFor) 
   };
   for (Case c : {Case{false, false, 0}, Case{true, false, 1}, Case{true, true, 2}}) {
     SCOPED_TRACE(std::to_string(c.showAds) + std::to_string(c.showAdsOnHome));
-    TestWorld tw;
+    TestWorld tw{testing_support::AdPacing::Off};
     CreateAdObjects(tw.world());
     tw.seconds(1);  // the networks start and load
     MobAdsNetwork::instance->HideBanner();

@@ -49,7 +49,7 @@ struct Menu {
     return true;
   }
 
-  mutable TestWorld tw;
+  mutable TestWorld tw{testing_support::AdPacing::Off};
 };
 
 }  // namespace

@@ -43,7 +43,7 @@ struct DoorRoom {
     return out;
   }
 
-  TestWorld tw;
+  TestWorld tw{testing_support::AdPacing::Off};
   RoomFixture room;
   platform::Ref<ScreenFader> fader;
   platform::Ref<Interactable> toy;
@@ -90,7 +90,7 @@ TEST(ExitButtonHandler, LeadsToTheRoomSelectionAfterTheUsualWaits) {
 }
 
 TEST(SceneSwitch, PressedButtonFlashesGreyAndBackThenLeaves) {
-  TestWorld tw;
+  TestWorld tw{testing_support::AdPacing::Off};
   platform::Ref<platform::Image> image;
   platform::Ref<platform::GameObject> popUp, notice;
   platform::Ref<SceneSwitch> sw;

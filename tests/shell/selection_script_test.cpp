@@ -57,7 +57,7 @@ struct SelectionFixture {
   }
   bool waitingPressable() const { return waiting->getComponent<platform::Button>()->interactable; }
 
-  TestWorld tw;
+  TestWorld tw{testing_support::AdPacing::Off};
   platform::Ref<ScreenFader> fader;
   platform::Ref<platform::Scrollbar> bar;
   platform::Ref<platform::GameObject> settings, waiting, free;

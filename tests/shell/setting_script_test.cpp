@@ -263,7 +263,7 @@ TEST(SettingScript, HomeGoesToTheMenuThroughTheLoadingScreenWithAnAdOnlyWhenOnli
   for (const Case& c :
        {Case{true, true, " LOADING AD\nPLEASE WAIT..."}, Case{false, false, " LOADING\nPLEASE WAIT..."}}) {
     SCOPED_TRACE(c.online ? "online" : "offline");
-    TestWorld tw;
+    TestWorld tw{testing_support::AdPacing::Off};
     if (!c.online) tw->app().setReachability(platform::Reachability::NotReachable);
     auto& fader = tw->createObject("Fader").addComponent<ScreenFader>();
     Room room(tw);

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
+#include "core/families_config.h"
 #include "platform/app_services.h"
 #include "platform/global_reset.h"
 
 namespace testing_support {
-TestWorld::TestWorld()
+TestWorld::TestWorld(AdPacing pacing)
     : previousSink_((platform::globals::resetAll(),
                      platform::log::setSink([this](platform::log::Level level, std::string_view t) {
                        lines_.push_back((level == platform::log::Level::Error ? "error: " : "") +
@@ -14,6 +15,7 @@ TestWorld::TestWorld()
                      }))) {
   platform::log::setEchoToStderr(false);
   world_.app().setRecording(true);  // tests read opened URLs; nothing is started
+  if (pacing == AdPacing::Off) Families().fullScreenPacing.on = false;
 }
 
 TestWorld::~TestWorld() {

@@ -10,9 +10,13 @@
 
 namespace testing_support {
 
+// The families configuration's full-screen ad pacing holds every interstitial back for minutes after
+// launch; the tests of the interstitial rules as such run with it off.
+enum class AdPacing { Shipped, Off };
+
 class TestWorld {
  public:
-  TestWorld();
+  explicit TestWorld(AdPacing pacing = AdPacing::Shipped);
   ~TestWorld();
 
   platform::World& world() { return world_; }

@@ -4,9 +4,8 @@
 #include <cmath>
 
 namespace platform::ads {
-namespace {
 
-std::optional<double> seconds(std::string_view text) {
+std::optional<double> parseSeconds(std::string_view text) {
   double v = 0;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
   if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v) || v < 0)
@@ -14,16 +13,9 @@ std::optional<double> seconds(std::string_view text) {
   return v;
 }
 
-std::optional<bool> yesNo(std::string_view text) {
+std::optional<bool> parseYesNo(std::string_view text) {
   if (text == "yes") return true;
   if (text == "no") return false;
-  return std::nullopt;
-}
-
-std::optional<PlayerOutcome> outcomeNamed(std::string_view text) {
-  if (text == "complete") return PlayerOutcome::Complete;
-  if (text == "skip") return PlayerOutcome::Skip;
-  if (text == "close") return PlayerOutcome::CloseEarly;
   return std::nullopt;
 }
 
@@ -32,16 +24,25 @@ std::string badValue(std::string_view key, std::string_view value, std::string_v
          std::string(expected) + ")";
 }
 
+namespace {
+
+std::optional<PlayerOutcome> outcomeNamed(std::string_view text) {
+  if (text == "complete") return PlayerOutcome::Complete;
+  if (text == "skip") return PlayerOutcome::Skip;
+  if (text == "close") return PlayerOutcome::CloseEarly;
+  return std::nullopt;
+}
+
 // Unit keys, shared by the network defaults and the per-unit overrides.
 std::optional<std::string> setUnitKey(UnitOverrides& o, std::string_view key, std::string_view value) {
   if (key == "latency" || key == "length" || key == "close-after") {
-    auto v = seconds(value);
+    auto v = parseSeconds(value);
     if (!v) return badValue(key, value, "seconds, 0 or more");
     if (key == "close-after" && *v > kMaxCloseButtonDelay)
       return badValue(key, value, "at most 5 seconds: a close button must appear within 5 s");
     (key == "latency" ? o.latency : key == "length" ? o.length : o.closeButtonAfter) = *v;
   } else if (key == "fill") {
-    auto v = yesNo(value);
+    auto v = parseYesNo(value);
     if (!v) return badValue(key, value, "yes or no");
     o.fill = *v;
   } else if (key == "load-error") {
@@ -87,13 +88,13 @@ std::optional<std::string> AdConfig::set(NetworkKind kind, const std::optional<s
     return std::nullopt;
   }
   if (key == "init-latency") {
-    auto v = seconds(value);
+    auto v = parseSeconds(value);
     if (!v) return badValue(key, value, "seconds, 0 or more");
     n.initLatency = *v;
   } else if (key == "init-error") {
     n.initError = std::string(value);
   } else if (key == "supported") {
-    auto v = yesNo(value);
+    auto v = parseYesNo(value);
     if (!v) return badValue(key, value, "yes or no");
     n.supported = *v;
   } else {

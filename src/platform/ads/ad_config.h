@@ -64,4 +64,10 @@ class AdConfig {
 
 std::optional<NetworkKind> networkNamed(std::string_view name);
 
+// The value forms of the file, for every section that reads them: seconds (0 or more, finite) and
+// yes / no; and the message for a value of the wrong form.
+std::optional<double> parseSeconds(std::string_view text);
+std::optional<bool> parseYesNo(std::string_view text);
+std::string badValue(std::string_view key, std::string_view value, std::string_view expected);
+
 }  // namespace platform::ads

@@ -44,8 +44,23 @@ void keepLibrariesLoadedForLeakCheck() {
 std::unique_ptr<SdlWindow> SdlWindow::open(const WindowSettings& settings, std::string& error) {
   // Touches arrive as touches only; the mapper drops any synthesised mouse events as well.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  // With neither an X nor a Wayland display named there is nothing to show a window on; asking SDL
+  // would only print its probes' complaints. A driver named in SDL_VIDEODRIVER is still tried.
+  const bool driverNamed = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
+  if (!driverNamed && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) {
+    error = "no display found: neither DISPLAY nor WAYLAND_DISPLAY is set";
+    return nullptr;
+  }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = SDL_GetError();
+    SDL_Quit();
+    return nullptr;
+  }
+  // A display that cannot be reached leaves SDL on a video driver that draws nowhere; a window nobody
+  // can see is no window, unless that driver was asked for by name (as the tests do).
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if ((driver == "offscreen" || driver == "dummy") && !driverNamed) {
+    error = "no display found; SDL offers only its invisible '" + driver + "' video driver";
     SDL_Quit();
     return nullptr;
   }
