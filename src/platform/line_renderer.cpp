@@ -53,7 +53,8 @@ std::vector<LineRenderer::StripVertex> LineRenderer::strip() const {
     const Vec2 seg = glm::length(out_) > 0 ? out_ : in;
     const float cosHalf = std::abs(glm::dot(normal, Vec2(-seg.y, seg.x)));
     const float reach = half / std::max(cosHalf, 0.5f);
-    const Color c = lerp(startColor, endColor, t);
+    const Color own = lerp(startColor, endColor, t);
+    const Color c = material ? material->tint(own) : own;
     const Vec2 p(pts[i]);
     out.push_back({p + normal * reach, c});
     out.push_back({p - normal * reach, c});

@@ -1,11 +1,13 @@
 #pragma once
 // LineRenderer: a polyline drawn as a strip whose width and colour run linearly from the first point
 // to the last (by length along the line). Points are world positions, or local to the object when
-// useWorldSpace is false. Widths are world units and are not scaled by the object.
+// useWorldSpace is false. Widths are world units and are not scaled by the object. A material,
+// when set, tints the strip's colours.
 #include <string>
 #include <vector>
 
 #include "platform/component.h"
+#include "platform/material.h"
 #include "platform/render_system.h"
 #include "platform/sprite.h"
 
@@ -23,6 +25,7 @@ class LineRenderer final : public Component {
   float endWidth = 0.1f;
   Color startColor = Color::white();
   Color endColor = Color::white();
+  MaterialRef material;  // optional; tints both colours
   std::string sortingLayerName = "Default";
   int sortingOrder = 0;
 

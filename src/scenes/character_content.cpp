@@ -84,8 +84,9 @@ const std::vector<CharacterDef> kCast{
 };
 
 constexpr float kBarHeight = 2.6f;
-constexpr float kPointSpacing = 2.4f;
-constexpr float kBarScale = 0.7f;  // CharacterBarController's CharacterScalingUpFactor
+constexpr float kPointSpacing = 2.0f;  // the whole bar fits a 16:9 view, so nothing there needs scrolling
+constexpr float kBarScale = 0.7f;      // CharacterBarController's CharacterScalingUpFactor
+constexpr float kHeadY = 2.3f;         // the head's rest height above the feet at size 1
 
 // What a room lets the cast do, by the names of the room's own objects.
 struct CastDef {
@@ -133,15 +134,19 @@ PlacingObjectData& bodyArea(platform::World& w, const std::string& name, Transfo
   return data;
 }
 
-// Played when the character is picked up and when it goes back to the bar: a little hop.
-std::shared_ptr<const platform::AnimatorController> hop() {
+// Played when the character is picked up and when it goes back to the bar: a little hop. The keys
+// are the character's rest places at its size, so body and head land exactly where they started.
+std::shared_ptr<const platform::AnimatorController> hop(float size) {
+  constexpr float kRise = 0.12f;
+  const float head = kHeadY * size;
   auto clip = std::make_shared<platform::AnimationClip>(platform::AnimationClip{
       .name = "Hop",
       .length = 0.4f,
-      .tracks = {{.path = "Body", .property = "localPosition.y", .keys = {{0, 0}, {0.2f, 0.12f}, {0.4f, 0}}},
-                 {.path = "Head",
-                  .property = "localPosition.y",
-                  .keys = {{0, 2.3f}, {0.2f, 2.42f}, {0.4f, 2.3f}}}}});
+      .tracks = {
+          {.path = "Body", .property = "localPosition.y", .keys = {{0, 0}, {0.2f, kRise * size}, {0.4f, 0}}},
+          {.path = "Head",
+           .property = "localPosition.y",
+           .keys = {{0, head}, {0.2f, head + kRise * size}, {0.4f, head}}}}});
   return std::make_shared<platform::AnimatorController>(
       platform::AnimatorController{.name = "Character", .clips = {clip}});
 }
@@ -170,7 +175,7 @@ CharacterManager& buildCharacter(platform::World& w, Transform& point, const Cha
   c.isMale = def.isMale;
   c.isFemale = def.isFemale;
   c.tappingSound = w.audio().clip("pick");
-  o.addComponent<platform::Animator>().controller = hop();
+  o.addComponent<platform::Animator>().controller = hop(s);
 
   GameObject& body = part(w, "Body", o.transform(), {0, 0});
   draw(part(w, "Legs", body.transform(), at(0, 0.45f)), "characters/legs", at(0.8f, 0.9f), 1, def.skin);
@@ -199,7 +204,7 @@ CharacterManager& buildCharacter(platform::World& w, Transform& point, const Cha
              sleeve);
   }
 
-  GameObject& head = part(w, "Head", o.transform(), at(0, 2.3f));
+  GameObject& head = part(w, "Head", o.transform(), at(0, kHeadY));
   draw(head, "characters/head", at(1.3f, 1.3f), 6, def.skin);
   auto& hair =
       draw(part(w, "Hair", head.transform(), at(0, 0.12f)), def.hair, at(1.4f, 1.4f), 7, def.hairColor);

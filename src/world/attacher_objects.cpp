@@ -12,6 +12,10 @@ using platform::Transform;
 using platform::Vec3;
 
 void AttacherObjects::OnEnable() {
+  if (auto* made = thread.get()) {
+    made->setActive(true);
+    return;
+  }
   auto* source = ThreadTemplate.get();
   if (!source) {
     platform::log::info("AttacherObjects on '" + gameObject().name + "' has no thread template");
@@ -28,11 +32,22 @@ void AttacherObjects::OnEnable() {
     return;
   }
   threadUsing = renderer;
+  if (threadMaterial) line->material = threadMaterial;
   line->startColor = line->endColor = {threadColor.r, threadColor.g, threadColor.b, 1};
   line->startWidth = line->endWidth = threadWidth;
   if (Transform* first = renderer->arrayOfThreadPoints.front().get())
     if (const Transform* anchor = startingStaticPoint.get()) first->setPosition(anchor->position());
   endPoint = renderer->arrayOfThreadPoints.back();
+}
+
+// Only the component switched off (a pop-up freezing the room) leaves the thread drawn: the toy
+// still shows and does not move meanwhile.
+void AttacherObjects::OnDisable() {
+  if (auto* made = thread.get(); made && !gameObject().activeInHierarchy()) made->setActive(false);
+}
+
+void AttacherObjects::OnDestroy() {
+  if (auto* made = thread.get()) world().destroy(*made);
 }
 
 void AttacherObjects::Start() {

@@ -2,9 +2,12 @@
 // AttacherObjects: a toy tied by a thread to a fixed anchor (a kite, a yo-yo). Carried, it stays in
 // the rectangle minX..maxX, minY..maxY; dropped onto a placing area that accepts it, it hangs there
 // (turned to -160 degrees on a point); dropped anywhere else it glides back to where it started.
-// Each time it is enabled it makes its thread from ThreadTemplate: the thread's first point sits at
-// the anchor, its last point follows endingMovingPoint every frame.
+// The first time it is enabled it makes its thread from ThreadTemplate: the thread's first point sits
+// at the anchor, its last point follows endingMovingPoint every frame. Switched off and on again it
+// takes up the same thread (a second one would hang frozen where the toy was); the thread hides
+// while the toy's object is switched off and goes when the toy is destroyed.
 #include "platform/game_object.h"
+#include "platform/material.h"
 #include "platform/math.h"
 #include "platform/transform.h"
 #include "world/attacher_drag.h"
@@ -19,6 +22,7 @@ class AttacherObjects : public Interactable, public AttacherDrag {
   platform::Ref<platform::Transform> endingMovingPoint;
   // A template tagged "Thread" with a line renderer and a ThreadRenderer.
   platform::Ref<platform::GameObject> ThreadTemplate;
+  platform::MaterialRef threadMaterial;  // optional
   platform::Color threadColor{1, 1, 1, 1};
   float threadWidth = 0.05f;
 
@@ -35,6 +39,8 @@ class AttacherObjects : public Interactable, public AttacherDrag {
   platform::Ref<platform::GameObject> thread;
 
   void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
   void Start() override;
   // After the tweens of the frame, so the thread's end never lags behind the toy.
   void LateUpdate() override;

@@ -25,6 +25,8 @@ platform::globals::ResetRegistration reset(&CharacterBarController::ResetStatics
 
 constexpr float kTransitionSeconds = 0.8f;
 constexpr float kTakenPoint = 100;
+// Limits closer than this (rounding after a stretch) mean the bar does not scroll.
+constexpr float kNoScroll = 1e-3f;
 
 void characterDraggedOverRoom() {
   if (auto* bar = CharacterBarController::instance.get()) {
@@ -96,6 +98,18 @@ void CharacterBarController::Start() {
   ClosePanel();
 }
 
+// The open bar sits under the room's floor with the view brought down to it; a vertical pan (rooms
+// taller than the view) would carry it up over the wall, so the view stays down while it is open.
+void CharacterBarController::LateUpdate() {
+  if (stop || !isCharacterPanelOpen) return;
+  if (auto* cam = camera()) {
+    auto& t = cam->transform();
+    const Vec3 p = t.position();
+    if (p.y != cameraInitPositionY - panelHeight)
+      t.setPosition({p.x, cameraInitPositionY - panelHeight, p.z});
+  }
+}
+
 void CharacterBarController::SetPanelRelatedSettings() {
   auto* cam = camera();
   auto* bar = myBarRenderer.get();
@@ -115,7 +129,10 @@ void CharacterBarController::SetPanelRelatedSettings() {
     const float width = bar->bounds().size.x;
     minimum_CameraX = w + x0 - width / 2;
     maximum_CameraX = x0 + width / 2 - w;
-    if (!isScrollingOff) return;
+    // A bar narrower than the view (a long phone held sideways) is stretched to the view's width as
+    // well: it would otherwise leave a gap at its ends and snap sideways on the first touch.
+    const bool narrower = minimum_CameraX > maximum_CameraX;
+    if (!isScrollingOff && !narrower) return;
     isScrollingOff = false;
     bar->drawMode = platform::SpriteDrawMode::Sliced;
     bar->size = {bar->sprite.size.x + 2 * minimum_CameraX, bar->sprite.size.y};
@@ -338,7 +355,12 @@ void CharacterBarController::ScrollByOnePoint(int direction) {
   scrollTo(transform().localPosition().x - static_cast<float>(direction) * step);
 }
 
+bool CharacterBarController::scrolls() const {
+  return maximum_CameraX - minimum_CameraX > kNoScroll;
+}
+
 void CharacterBarController::scrollTo(float x) {
+  if (!scrolls()) return;
   auto& t = transform();
   const Vec3 local = t.localPosition();
   const float clamped = std::min(std::max(x, minimum_CameraX), maximum_CameraX);
@@ -347,6 +369,11 @@ void CharacterBarController::scrollTo(float x) {
 }
 
 void CharacterBarController::setArrows(float x) {
+  if (!scrolls()) {
+    setShown(leftButton, false);
+    setShown(rightButton, false);
+    return;
+  }
   if (x <= minimum_CameraX) {
     setShown(leftButton, true);
     setShown(rightButton, false);

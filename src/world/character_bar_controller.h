@@ -6,7 +6,8 @@
 // leaves the bar inactive. While open, a finger slides it sideways, a character carried over it
 // pushes the others aside to make room, and a character dropped onto it takes the nearest free
 // standing point. The panel button (a UI button) opens and closes it; the two arrows scroll it by
-// one standing point.
+// one standing point. A bar narrower than the view is stretched to it and never scrolls (no arrows);
+// while it is open the view does not pan vertically.
 #include <vector>
 
 #include "platform/behaviour.h"
@@ -67,6 +68,7 @@ class CharacterBarController : public platform::Behaviour {
   void OnEnable() override;
   void OnDisable() override;
   void Start() override;
+  void LateUpdate() override;
 
   void OnTouchBegin(platform::Vec3 screenPosition);
   void OnTouchMoved();
@@ -86,6 +88,8 @@ class CharacterBarController : public platform::Behaviour {
 
  private:
   bool insideBar(platform::Vec3 p) const;
+  // Whether the bar is wider than the view, so that a finger or the arrows can slide it.
+  bool scrolls() const;
   // The bar's local x at x, clamped, with the arrows shown to match.
   void scrollTo(float x);
   void setArrows(float x);

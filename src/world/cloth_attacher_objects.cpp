@@ -63,6 +63,7 @@ bool ClothAttacherObjects::tryUnderGarment(platform::Collider2D& c, bool last) {
         transform().setParent(&area->transform());
         transform().setLocalScale(originalScale);
         ChangeMySortingOrderAccordingToPlace(area->getSortingOrderToPlace(), "Default_Layer");
+        followRack(false);
         return true;
       }
       if (placeOnAreaPoint(*area, static_cast<int>(i), true)) return true;
@@ -94,6 +95,7 @@ bool ClothAttacherObjects::tryBelowGarment(platform::Collider2D& c, bool last) {
         t.setLocalScale(originalScale);
         ChangeMySortingOrderAccordingToPlace(area->getSortingOrderToPlace(), "Default_Layer");
         platform::tweens::moveTo(t, {t.position().x, o.transform().position().y, 0}, 0.5f);
+        followRack(false);
         return true;
       }
       if (placeOnAreaPoint(*area, static_cast<int>(i), false)) return true;
@@ -160,6 +162,7 @@ bool ClothAttacherObjects::placeOnAreaPoint(PlacingObjectData& area, int index, 
     const auto& owner = underGarment ? t.root().gameObject() : gameObject();
     if (auto* animator = owner.getComponent<platform::Animator>()) animator->play(area.clipToPlay->name);
   }
+  followRack(false);
   return true;
 }
 
@@ -170,6 +173,14 @@ void ClothAttacherObjects::backToRack() {
   t.setLocalScale({1, 1, 1});
   t.setSiblingIndex(childNum);
   putOnDefaultLayer();
+  followRack(true);
+}
+
+void ClothAttacherObjects::followRack(bool back) {
+  auto* button = clothChangeObject.get();
+  auto* rack = button ? button->getComponent<MaleClothesChangingScript>() : nullptr;
+  if (auto* parent = parentObject.get(); rack && parent)
+    rack->FollowRack(*parent, back ? &gameObject() : nullptr);
 }
 
 void ClothAttacherObjects::putOnDefaultLayer() {

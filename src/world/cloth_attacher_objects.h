@@ -4,8 +4,9 @@
 // jumps back to its rack slot (for a male garment the rack then shows its next garment); dropped on
 // a placing area that accepts it, it is placed there; dropped anywhere else it jumps back to the
 // rack. The rack slot (position, parent, sibling index) is recorded once, before the first frame;
-// every way back leads there, so the rack keeps its order under its buttons. Of what lies under a
-// dropped garment, the characters it may dress are looked at first.
+// every way back leads there, so the rack keeps its order under its buttons. A garment that is laid
+// elsewhere lets the rack show its next garment; one that comes back is the one the rack shows. Of what lies
+// under a dropped garment, the characters it may dress are looked at first.
 #include <string>
 #include <vector>
 
@@ -49,6 +50,8 @@ class ClothAttacherObjects : public Interactable {
   bool tryDress(CharacterManager& character);
   bool placeOnAreaPoint(PlacingObjectData& area, int index, bool underGarment);
   void backToRack();
+  // Lets the rack show one garment again after this one left it (back false) or came back.
+  void followRack(bool back);
   void putOnDefaultLayer();
   void showSprite(const platform::Sprite& sprite);
   void renewBoxCollider();

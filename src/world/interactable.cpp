@@ -176,9 +176,10 @@ bool Interactable::placeIntoArea(platform::Collider2D& collider, int index, bool
     } else {
       const Vec3 end{t.position().x, area.transform().position().y, 0};
       platform::tweens::moveTo(t, end, 0.5f).onComplete([self, dataRef] {
-        if (auto* d = dataRef.get(); d && d->sortObjectAccordingToPlace)
-          d->SortItemsAccordingToPlacingObject();
-        if (auto* s = self.get()) sprite_sorting::setActiveSpritesLayer(s->gameObject(), "Default");
+        auto* d = dataRef.get();
+        if (d && d->sortObjectAccordingToPlace) d->SortItemsAccordingToPlacingObject();
+        if (auto* s = self.get())
+          sprite_sorting::setActiveSpritesLayer(s->gameObject(), d ? d->restingLayer() : "Default");
       });
     }
     playOwnClip(animationToTrigger);
@@ -214,7 +215,7 @@ bool Interactable::placeIntoArea(platform::Collider2D& collider, int index, bool
     } else if (d && d->sortObjectAccordingToPlace) {
       d->SortItemsAccordingToPlacingObject();
     }
-    sprite_sorting::setActiveSpritesLayer(s->gameObject(), "Default");
+    sprite_sorting::setActiveSpritesLayer(s->gameObject(), d ? d->restingLayer() : "Default");
   });
   if (data.isTouchedObjectReset) {
     platform::tweens::scaleTo(t, 0.0f, 0.25f).onComplete([self] {

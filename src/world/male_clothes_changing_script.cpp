@@ -62,9 +62,22 @@ void MaleClothesChangingScript::ShowNextCloth() {
   step(1);
 }
 
-void MaleClothesChangingScript::step(int by) {
-  if (startingPointOfEachList.empty() || maxCountOfEachList.empty() || clothesParentList.empty()) return;
+platform::GameObject* MaleClothesChangingScript::countedRack() const {
+  if (startingPointOfEachList.empty() || maxCountOfEachList.empty() || clothesParentList.empty())
+    return nullptr;
   auto* rack = clothesParentList.front().get();
+  if (!rack) return nullptr;
+  // Garments come and go (laid on the bed, carried), so the count is the rack's as it is now.
+  const int count = static_cast<int>(rack->transform().childCount());
+  maxCountOfEachList.front() = count;
+  if (count == 0) return nullptr;
+  int& shown = startingPointOfEachList.front();
+  if (shown < 0 || shown >= count) shown = 0;
+  return rack;
+}
+
+void MaleClothesChangingScript::step(int by) {
+  auto* rack = countedRack();
   if (!rack) return;
   const int count = maxCountOfEachList.front();
   int& shown = startingPointOfEachList.front();
@@ -77,4 +90,17 @@ void MaleClothesChangingScript::step(int by) {
   else
     shown = shown == 0 ? count - 1 : shown - 1;
   setShown(shown, true);
+}
+
+void MaleClothesChangingScript::FollowRack(const platform::GameObject& rackParent,
+                                           const platform::GameObject* returned) {
+  if (clothesParentList.empty() || clothesParentList.front().get() != &rackParent) return;
+  auto* rack = countedRack();
+  if (!rack) return;
+  int& shown = startingPointOfEachList.front();
+  if (returned && returned->transform().parent() == &rack->transform())
+    shown = returned->transform().siblingIndex();
+  const auto& garments = rack->transform().children();
+  for (size_t i = 0; i < garments.size(); ++i)
+    garments[i]->gameObject().setActive(static_cast<int>(i) == shown);
 }

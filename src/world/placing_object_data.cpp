@@ -21,6 +21,10 @@ const std::string& PlacingObjectData::getSortingLayerNameToPlace() {
   return sortingLayerNameOfPlacingObject;
 }
 
+std::string PlacingObjectData::restingLayer() {
+  return character ? getSortingLayerNameToPlace() : "Default";
+}
+
 void PlacingObjectData::OnEnable() {
   if (isAutoGet) {
     arrayOfPoints.clear();

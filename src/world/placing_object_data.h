@@ -28,7 +28,7 @@ class PlacingObjectData : public platform::Behaviour {
   // The furniture sprite the area belongs to: placed objects draw just above it.
   platform::Ref<platform::SpriteRenderer> objectForReference_SP;
   int sortingOrderOfPlacingObject = 0;
-  // Hand areas ("handObject"): the character that owns the hand.
+  // Areas on a character (hands, eyes, head): the character that owns them.
   platform::Ref<platform::GameObject> character;
   std::string sortingLayerNameOfPlacingObject = "Default";
   bool isAutoGet = false;
@@ -45,6 +45,10 @@ class PlacingObjectData : public platform::Behaviour {
   // Read-only properties; unless isManualMode, reading follows the reference sprite first.
   int getSortingOrderToPlace();
   const std::string& getSortingLayerNameToPlace();
+  // The layer an object that has come to rest here draws in: "Default", but on a character (worn or
+  // held) the layer of the body part it rests on, so that it draws in front of its wearer wherever
+  // the wearer stands.
+  std::string restingLayer();
 
   void OnEnable() override;
   void Start() override;

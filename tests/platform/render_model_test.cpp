@@ -374,6 +374,23 @@ TEST(LineRenderer, StripRunsWidthAndColourAlongTheLineInWorldOrLocalSpace) {
   EXPECT_NEAR(glm::length(strip[2].position - strip[3].position), std::sqrt(2.0f) * 0.75f, 1e-4f);
 }
 
+TEST(LineRenderer, AMaterialTintsBothEndsOfTheStripAndAnInstanceSharesIt) {
+  TestWorld tw;
+  GameObject& o = tw->createObject("thread");
+  auto& line = o.addComponent<LineRenderer>();
+  line.positions = {{0, 0, 0}, {2, 0, 0}};
+  line.startColor = {1, 0.5f, 0, 1};
+  line.endColor = {0, 1, 1, 0.5f};
+  line.material =
+      std::make_shared<const Material>(Material{.name = "string", .color = {0.5f, 0.5f, 1, 0.5f}});
+  const auto strip = line.strip();
+  ASSERT_EQ(strip.size(), 4u);
+  EXPECT_EQ(strip[0].color, (Color{0.5f, 0.25f, 0, 0.5f}));
+  EXPECT_EQ(strip[3].color, (Color{0, 0.5f, 1, 0.25f}));
+  const GameObject& copy = tw->instantiate(o);
+  EXPECT_EQ(copy.getComponent<LineRenderer>()->material, line.material);
+}
+
 TEST(RenderTweens, SpriteColourAlphaAndCameraSizeReachTheirEndsAndDieWithTheirTarget) {
   TestWorld tw;
   auto& r = sprite(tw.world(), "ball", "Default", 0);

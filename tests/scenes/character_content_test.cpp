@@ -4,13 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <string>
+#include <utility>
 
 #include "platform/camera.h"
 #include "platform/collider2d.h"
 #include "platform/input.h"
 #include "platform/physics2d.h"
 #include "platform/random.h"
+#include "platform/sorting_layer.h"
 #include "platform/sprite_renderer.h"
 #include "platform/ui/button.h"
 #include "scenes/room_play.h"
@@ -165,4 +169,169 @@ TEST(CharacterContent, RandomTouchesNeverLoseACharacterOrWhatTheyHold) {
       EXPECT_TRUE(accountedFor(restingPlace(tw, s))) << scene << " " << s.name << ": " << restingPlace(tw, s);
   }
   EXPECT_GT(outOfTheBar, 0) << "the touches never took a character out of the bar";
+}
+
+namespace {
+// Whether sprite a draws in front of sprite b.
+bool inFront(const SpriteRenderer& a, const SpriteRenderer& b) {
+  const int la = sortingLayerIndex(a.sortingLayerName), lb = sortingLayerIndex(b.sortingLayerName);
+  return la != lb ? la > lb : a.sortingOrder > b.sortingOrder;
+}
+
+Vec2 grip(const CharacterManager& c, float heightShare = 0.5f) {
+  const Bounds b = c.gameObject().getComponent<Collider2D>()->bounds();
+  return {b.center.x, b.min().y + b.size.y * heightShare};
+}
+
+void carry(TestWorld& tw, const CharacterManager& c, Vec3 to) {
+  const Vec2 from = grip(c);
+  dragPixels(tw, pixelOf(tw, {from, 0}), pixelOf(tw, to + (Vec3{from, 0} - c.transform().position())));
+}
+}  // namespace
+
+TEST(CharacterContent, AfterAnyNumberOfCarriesEveryHeadRestsWhereItBeganOnItsBody) {
+  TestWorld tw;
+  ASSERT_TRUE(tw->loadSceneNow("3-Bedroom"));
+  tw.frames(1);
+  openBar(tw);
+  for (CharacterManager* c : castOf(tw)) {
+    const std::string who = c->gameObject().name;
+    const Transform& body = *c->transform().child(0);
+    const Transform& head = *c->transform().child(1);
+    const Vec3 rest = head.localPosition() - body.localPosition();
+    // Out onto the floor, across it, and back into the bar: every pick-up hops.
+    for (const Vec3 to : {Vec3{2, -3, 0}, Vec3{-1, -3.2f, 0}}) {
+      carry(tw, *c, to);
+      EXPECT_EQ(head.localPosition() - body.localPosition(), rest) << who << " at " << to.x;
+    }
+    carry(tw, *c, CharacterBarController::instance->arrayOfStandingPoints[7]->position());
+    EXPECT_EQ(characterPlace(tw, *c), "bar") << who;
+    EXPECT_EQ(head.localPosition() - body.localPosition(), rest) << who << " back in the bar";
+  }
+}
+
+TEST(CharacterContent, OnEveryScreenTheBarSpansTheViewAndAFingerReachesEveryoneInItAtEveryHeight) {
+  struct Case {
+    int width, height;
+    bool scrolls;
+  } cases[] = {{2340, 1080, false}, {1280, 720, false}, {2560, 1600, true}, {1024, 768, true}};
+  for (const Case& size : cases) {
+    const std::string screen = std::to_string(size.width) + "x" + std::to_string(size.height);
+    TestWorld tw;
+    tw->screen() = {size.width, size.height};
+    ASSERT_TRUE(tw->loadSceneNow("2-Kitchen"));
+    tw.frames(1);
+    openBar(tw);
+    auto& bar = *CharacterBarController::instance;
+    const Camera& camera = *Camera::main(tw.world());
+    const float halfView = camera.orthographicSize * size.width / size.height;
+    const float viewX = camera.transform().position().x;
+    const Bounds spans = bar.myBarRenderer->bounds();
+    EXPECT_LE(spans.min().x, viewX - halfView + 1e-3f) << screen;
+    EXPECT_GE(spans.max().x, viewX + halfView - 1e-3f) << screen;
+    EXPECT_EQ(bar.leftButton->activeSelf(), size.scrolls) << screen;
+    EXPECT_EQ(bar.rightButton->activeSelf(), size.scrolls) << screen;
+
+    // A finger sliding along a bar that fits does not move it.
+    const float startX = bar.transform().localPosition().x;
+    const Vec2 onBar = pixelOf(tw, bar.arrayOfStandingPoints[7]->position() + Vec3{0, 0.3f, 0});
+    dragPixels(tw, onBar, onBar - Vec2{size.width / 4.0f, 0}, 12, 0.2);
+    if (!size.scrolls) {
+      EXPECT_EQ(bar.transform().localPosition().x, startX) << screen;
+    }
+
+    // Everyone can be taken at nine heights, at the bar's start or scrolled to either end.
+    std::map<std::string, int> reached;
+    auto probe = [&] {
+      for (CharacterManager* c : castOf(tw)) {
+        int hits = 0;
+        for (int k = 0; k < 9; ++k) {
+          tw->input().touchDown(0, pixelOf(tw, {grip(*c, (k + 0.5f) / 9), 0}));
+          tw.frames(1);
+          hits += ItemMover::selectedItem.get() == &c->gameObject();
+          tw->input().touchUp(0);
+          tw.seconds(0.15);
+        }
+        int& best = reached[c->gameObject().name];
+        best = std::max(best, hits);
+      }
+    };
+    probe();
+    for (int direction : {-1, 1}) {
+      for (int i = 0; i < 8; ++i) bar.ScrollByOnePoint(direction);
+      tw.frames(1);
+      probe();
+    }
+    for (const auto& [name, hits] : reached) EXPECT_EQ(hits, 9) << screen << " " << name;
+  }
+}
+
+TEST(CharacterContent, InTheLivingRoomTheOpenBarStaysUnderTheFloorWhileTheRoomIsPanned) {
+  TestWorld tw;
+  ASSERT_TRUE(tw->loadSceneNow("7-Living Room"));
+  tw.frames(1);
+  keepInTheRoom(tw);
+  tw.seconds(8);  // the opening tour of the room
+  openBar(tw);
+  const Transform& bar = CharacterBarController::instance->transform();
+  const Transform& camera = Camera::main(tw.world())->transform();
+  const float barY = bar.position().y, cameraY = camera.position().y;
+  const float cameraX = camera.position().x;
+  for (const auto& [from, to] :
+       {std::pair{Vec2{450, 250}, Vec2{450, 650}}, std::pair{Vec2{450, 650}, Vec2{450, 100}},
+        std::pair{Vec2{450, 300}, Vec2{900, 450}}}) {
+    dragPixels(tw, from, to, 20, 0.3);
+    EXPECT_EQ(bar.position().y, barY) << to.y;
+    EXPECT_EQ(camera.position().y, cameraY) << to.y;
+  }
+  EXPECT_NE(camera.position().x, cameraX);  // sideways the room still pans
+  // Closed, the bar is out of the way and the room pans up and down again.
+  CharacterBarController::instance->characterPanelTransform->gameObject().getComponent<Button>()->click();
+  tw.seconds(1);
+  const float closedY = camera.position().y;
+  dragPixels(tw, {450, 250}, {450, 650}, 20, 0.3);
+  EXPECT_NE(camera.position().y, closedY);
+}
+
+TEST(CharacterContent, WornAndHeldThingsDrawInFrontOfTheirWearerOnTheFloorAndOnTheBed) {
+  TestWorld tw;
+  ASSERT_TRUE(tw->loadSceneNow("3-Bedroom"));
+  tw.frames(1);
+  openBar(tw);
+  auto* leo = tw->find("Leo")->getComponent<CharacterManager>();
+  auto* zoe = tw->find("Zoe")->getComponent<CharacterManager>();
+  auto* bed = tw->find("BedTop")->getComponent<PlacingObjectData>();
+  carry(tw, *leo, {2, -3, 0});
+  ASSERT_EQ(characterPlace(tw, *leo), "ground");
+  carry(tw, *zoe, bed->arrayOfPoints[3]->position());
+  ASSERT_EQ(characterPlace(tw, *zoe), "area");
+
+  struct Case {
+    const char* thing;
+    CharacterManager* wearer;
+    const Transform* area;
+    const char* part;  // the wearer's sprite it rests over
+  } cases[] = {{"PartyHat", leo, leo->head.get(), "Hair"},
+               {"Glasses", zoe, zoe->eye.get(), "EyeLids"},
+               {"GreenCup", leo, leo->arrayOfHands[1].get(), "RightArm_3"}};
+  for (const Case& c : cases) {
+    const Transform& area = *c.area;
+    auto& thing = tw->find(c.thing)->transform();
+    dragPixels(tw, pixelOf(tw, thing.position()), pixelOf(tw, area.position()));
+    ASSERT_EQ(thing.parent()->parent(), &area) << c.thing;
+  }
+  // Leo walks off with his hat and cup: still in front wherever he is put down.
+  for (int round = 0; round < 2; ++round) {
+    for (const Case& c : cases) {
+      const auto* thing = tw->find(c.thing)->getComponent<SpriteRenderer>();
+      for (const Transform* t : c.wearer->gameObject().getComponentsInChildren<Transform>())
+        if (t->gameObject().name == c.part) {
+          EXPECT_TRUE(inFront(*thing, *t->gameObject().getComponent<SpriteRenderer>()))
+              << c.thing << " on " << thing->sortingLayerName << " " << thing->sortingOrder << ", round "
+              << round;
+        }
+    }
+    carry(tw, *leo, {-2, -3.1f, 0});
+    ASSERT_EQ(characterPlace(tw, *leo), "ground");
+  }
 }

@@ -25,7 +25,7 @@ struct Yoyo {
   PlacingObjectData* hook = nullptr;
   Transform* end = nullptr;
 
-  explicit Yoyo(int points = 2) {
+  explicit Yoyo(int points = 2, MaterialRef material = nullptr) {
     auto batch = room.batch();
     hook = &room.area("Hook", {3, 2}, {1, 1}, {{0, 0}});
     auto& thread = tw->createTemplate("Thread");
@@ -48,6 +48,7 @@ struct Yoyo {
     yoyo->ThreadTemplate = thread;
     yoyo->threadColor = {1, 0.35f, 0.3f, 0.5f};
     yoyo->threadWidth = 0.08f;
+    yoyo->threadMaterial = std::move(material);
     yoyo->minX = -8;
     yoyo->maxX = 8;
     yoyo->minY = -4;
@@ -68,10 +69,32 @@ TEST(AttacherObjects, MakesItsThreadFromTheAnchorToTheToy) {
   ASSERT_EQ(line.positionCount(), 2);
   EXPECT_EQ(line.positions[0], kAnchor);
   EXPECT_EQ(line.positions[1], y.end->position());
-  // Enabled again, it makes a further thread.
+  EXPECT_EQ(line.material, nullptr);  // no material configured: the line's own colours
+}
+
+TEST(AttacherObjects, SwitchedOffAndOnItTakesUpItsOneThreadWhichFollowsItOnAndGoesWithIt) {
+  const auto string = std::make_shared<const Material>(Material{.name = "string", .color = {1, 1, 1, 0.8f}});
+  Yoyo y(2, string);
+  y.tw.frames(1);
+  GameObject* thread = y.yoyo->thread.get();
+  ASSERT_NE(thread, nullptr);
+  EXPECT_EQ(y.line().material, string);
   y.yoyo->gameObject().setActive(false);
+  EXPECT_FALSE(thread->activeSelf());  // no string hangs where the toy was
   y.yoyo->gameObject().setActive(true);
-  EXPECT_EQ(y.tw->findAllWithTag("Thread").size(), 2u);
+  y.yoyo->setEnabled(false);
+  y.yoyo->setEnabled(true);  // only the component switched off and on: the room froze and thawed
+  y.tw.frames(1);
+  EXPECT_EQ(y.tw->findAllWithTag("Thread").size(), 1u);
+  EXPECT_EQ(y.yoyo->thread.get(), thread);
+  EXPECT_TRUE(thread->activeSelf());
+  y.yoyo->transform().setPosition({2, -1, 0});
+  y.tw.frames(1);
+  EXPECT_EQ(y.line().positions[0], kAnchor);
+  EXPECT_EQ(y.line().positions[1], y.end->position());
+  y.tw->destroy(y.yoyo->gameObject());
+  y.tw.frames(2);
+  EXPECT_TRUE(y.tw->findAllWithTag("Thread").empty());
 }
 
 TEST(AttacherObjects, ACarriedToyStaysInItsRectangleWithItsThreadOnTop) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "platform/collider2d.h"
 #include "platform/sprite_renderer.h"
 #include "support/character_fixture.h"
@@ -159,4 +162,57 @@ TEST(ClothAttacherObjects, ItsLooksFollowItsDressNumberWithAColliderToMatch) {
   start.addComponent<SpriteRenderer>(Sprite{"folded1", {1, 1}});
   g.resetDressSprite(start);
   EXPECT_EQ(sprite.sprite.name, "open1");
+}
+
+TEST(ClothAttacherObjects, TheRackShowsOneGarmentWhileItsGarmentsAreLaidElsewhereAndComeBack) {
+  Wardrobe w(1);
+  PlacingObjectData* shelf;
+  {
+    auto batch = w.f.room.batch();
+    shelf = &w.f.room.area("Shelf", {6, 0}, {2, 1}, {{0.5f, 0}});
+    for (auto* g : w.garments)
+      g->arrayOfAreasToCollideWith.emplace_back(shelf->gameObject().getComponent<Collider2D>());
+  }
+  // The names of the garments the rack shows, left to right.
+  auto onShow = [&w] {
+    std::string names;
+    for (const Transform* t : w.rack->transform().children())
+      if (t->gameObject().activeSelf()) names += t->gameObject().name + " ";
+    return names;
+  };
+  w.tw.frames(1);
+  w.f.room.drag(kRack, {6, 0});
+  w.tw.seconds(0.3);
+  ASSERT_EQ(w.garments[1]->transform().parent(), shelf->arrayOfPoints[0].get());
+  EXPECT_EQ(onShow(), "Garment2 ");  // the next one takes its place
+  const char* const presses[] = {"Garment3 ", "Garment0 ", "Garment2 "};
+  for (const char* expected : presses) {
+    w.next->StartActivity();
+    w.next->StopActivity();
+    EXPECT_EQ(onShow(), expected);
+  }
+  // Back from the shelf it is the one the rack shows, in its own slot.
+  w.f.room.drag({6.5f, 0}, {4.5f, -4.5f});
+  w.tw.seconds(0.3);
+  w.expectOnRack(*w.garments[1], 1);
+  EXPECT_EQ(onShow(), "Garment1 ");
+  const char* const round[] = {"Garment2 ", "Garment3 ", "Garment0 ", "Garment1 "};
+  for (const char* expected : round) {
+    w.next->StartActivity();
+    w.next->StopActivity();
+    EXPECT_EQ(onShow(), expected);
+  }
+  // A boy's garment taken from the shelf dresses him; the rack then moves on from it.
+  w.next->StartActivity();
+  w.next->StopActivity();
+  ASSERT_EQ(onShow(), "Garment2 ");
+  w.f.room.drag(kRack, {6, 0});
+  w.tw.seconds(0.3);
+  EXPECT_EQ(onShow(), "Garment3 ");
+  w.f.room.drag({6.5f, 0}, {3, -3.5f});
+  w.tw.seconds(0.3);
+  EXPECT_EQ(w.ben.currentDressNumber, 2);
+  const std::string after = onShow();
+  EXPECT_EQ(std::count(after.begin(), after.end(), ' '), 1) << after;
+  EXPECT_NE(after, "Garment2 ");
 }
