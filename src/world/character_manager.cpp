@@ -55,6 +55,14 @@ std::vector<Interactable*> heldIn(const Transform* area) {
   return out;
 }
 
+// A character's position is its feet. The look around them reaches a little past the floor's edges;
+// feet off the side or below the bottom of the floor stand outside the room, so only a floor under
+// or just below the feet holds the character there.
+bool standsOn(const platform::Collider2D& ground, const Vec3& feet) {
+  const platform::Bounds b = ground.bounds();
+  return feet.x >= b.min().x && feet.x <= b.max().x && feet.y >= b.min().y;
+}
+
 void playFirstClipOf(platform::Animator* animator,
                      const std::shared_ptr<const platform::AnimationClip>& clip) {
   if (animator && clip) animator->play(clip->name);
@@ -110,7 +118,7 @@ void CharacterManager::InteractedWith() {
       isOnGround = false;
       if (placeInto(*area, static_cast<int>(i), false)) return;
     }
-    if (!accepted && c->gameObject().tag == "Ground") {
+    if (!accepted && c->gameObject().tag == "Ground" && standsOn(*c, p)) {
       isOnGround = true;
       groundMet = true;
     }

@@ -41,32 +41,6 @@ void openBar(TestWorld& tw) {
   tw.seconds(1.1);
 }
 
-// Where a character is: "bar", "ground", "area", or what is wrong with it.
-std::string characterPlace(TestWorld& tw, const CharacterManager& c) {
-  const GameObject& o = c.gameObject();
-  const Transform* parent = o.transform().parent();
-  const auto& points = CharacterBarController::instance->arrayOfStandingPoints;
-  for (const auto& point : points)
-    if (parent == point.get()) {
-      if (!c.isInCharacterBar) return "on a standing point, but not in the bar";
-      return "bar";
-    }
-  if (c.isInCharacterBar) return "in the bar, but not on a standing point";
-  if (ItemMover::selectedItem == &o) return "carried";
-  if (!o.activeInHierarchy()) return "inactive";
-  for (const SpriteRenderer* r : o.getComponentsInChildren<SpriteRenderer>())
-    if (r->sortingLayerName == "Drag_Layer") return "drawn as carried";
-  const Vec3 p = o.transform().position();
-  for (const Transform* t = parent; t; t = t->parent())
-    if (t->gameObject().getComponent<PlacingObjectData>()) return "area";
-  const Bounds room =
-      MainScript::instance->bgTransform->gameObject().getComponent<SpriteRenderer>()->bounds();
-  if (!room.contains2D(Vec2(p))) return "outside the room";
-  for (const Collider2D* ground : tw->physics2d().overlapCircleAll(Vec2(p), 0.15f))
-    if (ground->gameObject().tag == "Ground") return "ground";
-  return "nowhere, at (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")";
-}
-
 }  // namespace
 
 TEST(CharacterContent, EveryRoomHasTheFamilyWaitingInItsBar) {

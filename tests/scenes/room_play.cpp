@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/app_services.h"
 #include "platform/camera.h"
 #include "platform/collider2d.h"
 #include "platform/input.h"
 #include "platform/physics2d.h"
 #include "platform/sprite_renderer.h"
+#include "platform/ui/button.h"
 #include "world/camera_controller.h"
+#include "world/character_bar_controller.h"
+#include "world/character_manager.h"
 #include "world/cloth_attacher_objects.h"
 #include "world/interactable.h"
 #include "world/item_mover.h"
@@ -118,6 +122,30 @@ bool accountedFor(const std::string& place) {
          place == "dispenser" || place == "on its rack";
 }
 
+std::string characterPlace(TestWorld& tw, const CharacterManager& c) {
+  const platform::GameObject& o = c.gameObject();
+  const platform::Transform* parent = o.transform().parent();
+  for (const auto& point : CharacterBarController::instance->arrayOfStandingPoints)
+    if (parent == point.get()) {
+      if (!c.isInCharacterBar) return "on a standing point, but not in the bar";
+      return "bar";
+    }
+  if (c.isInCharacterBar) return "in the bar, but not on a standing point";
+  if (ItemMover::selectedItem == &o) return "carried";
+  if (!o.activeInHierarchy()) return "inactive";
+  for (const platform::SpriteRenderer* r : o.getComponentsInChildren<platform::SpriteRenderer>())
+    if (r->sortingLayerName == "Drag_Layer") return "drawn as carried";
+  const platform::Vec3 p = o.transform().position();
+  for (const platform::Transform* t = parent; t; t = t->parent())
+    if (t->gameObject().getComponent<PlacingObjectData>()) return "area";
+  const platform::Bounds room =
+      MainScript::instance->bgTransform->gameObject().getComponent<platform::SpriteRenderer>()->bounds();
+  if (!room.contains2D(platform::Vec2(p))) return "outside the room";
+  for (const platform::Collider2D* ground : tw->physics2d().overlapCircleAll(platform::Vec2(p), 0.15f))
+    if (ground->gameObject().tag == "Ground") return "ground";
+  return "nowhere, at (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")";
+}
+
 void keepInTheRoom(TestWorld& tw) {
   for (const char* way : {"DoorToLobby", "ExitButton", "SettingsButton"})
     if (platform::GameObject* o = tw->find(way)) o->setActive(false);
@@ -139,6 +167,74 @@ void randomTouches(TestWorld& tw, platform::Random& random, int touches) {
     }
     tw->input().touchUp(0);
     tw.frames(random.range(1, 3));
+  }
+}
+
+void childPlay(TestWorld& tw, platform::Random& random, int touches) {
+  const platform::Screen screen = tw->screen();
+  const platform::Vec2 size{float(screen.width), float(screen.height)};
+  platform::Input& input = tw->input();
+  auto anywhere = [&] { return platform::Vec2{random.range(0.0f, size.x), random.range(0.0f, size.y)}; };
+  auto near = [&](platform::Vec2 p) {
+    return glm::clamp(p + platform::Vec2{random.range(-250.0f, 250.0f), random.range(-250.0f, 250.0f)},
+                      platform::Vec2{0, 0}, size);
+  };
+  for (int touch = 0; touch < touches; ++touch) {
+    const int what = random.range(0, 100);
+    if (what < 3) {
+      // Pressed as a finger would: not while the bar is still sliding.
+      if (auto* bar = CharacterBarController::instance.get())
+        if (auto* button = bar->characterPanelTransform->gameObject().getComponent<platform::Button>();
+            button->interactable)
+          button->click();
+      tw.frames(random.range(1, 60));
+      continue;
+    }
+    if (what < 5) {
+      input.keyDown(platform::Key::Back);
+      tw.frames(1);
+      input.keyUp(platform::Key::Back);
+      tw.frames(1);
+      continue;
+    }
+    if (what < 7) {
+      platform::AppServices& app = tw->app();
+      app.setReachability(app.reachability() == platform::Reachability::NotReachable
+                              ? platform::Reachability::ViaLocalAreaNetwork
+                              : platform::Reachability::NotReachable);
+      continue;
+    }
+    if (what < 8) input.setMultiTouchEnabled(!input.multiTouchEnabled());
+    platform::Vec2 finger = random.range(0, 2) ? anywhere() : near(size * 0.5f);
+    input.touchDown(0, finger);
+    tw.frames(random.range(1, 3));
+    // Now and then a second finger joins, and lifts before or after the first.
+    const bool second = random.range(0, 100) < 15, secondLiftsFirst = random.range(0, 2) == 1;
+    platform::Vec2 other = anywhere();
+    if (second) {
+      input.touchDown(1, other);
+      tw.frames(1);
+    }
+    for (int moves = random.range(0, 5); moves > 0; --moves) {
+      finger = near(finger);
+      input.touchMove(0, finger);
+      if (second) input.touchMove(1, other = near(other));
+      tw.frames(random.range(1, 4));
+    }
+    if (second && secondLiftsFirst) {
+      input.touchUp(1);
+      tw.frames(1);
+    }
+    input.touchUp(0);
+    tw.frames(1);
+    if (second && !secondLiftsFirst) {
+      input.touchMove(1, near(other));
+      tw.frames(1);
+      input.touchUp(1);
+      tw.frames(1);
+    }
+    // Mostly the next touch follows at once; sometimes it waits until a flight or a fall is under way.
+    tw.frames(random.range(0, 100) < 80 ? random.range(0, 3) : random.range(3, 45));
   }
 }
 

@@ -11,6 +11,7 @@
 #include "platform/random.h"
 #include "support/test_world.h"
 
+class CharacterManager;
 class Interactable;
 
 namespace testing_support {
@@ -43,6 +44,10 @@ std::string restingPlace(TestWorld& tw, const StartPlace& start);
 // Whether a resting place is one a child can find the thing at again.
 bool accountedFor(const std::string& place);
 
+// Where a character is: "bar" (on a standing point of the character bar), "ground" (inside the
+// room, over its floor), "area" (sitting in a placing area), or what is wrong with it.
+std::string characterPlace(TestWorld& tw, const CharacterManager& c);
+
 // Switches off the room's ways out (its door, the map button, the settings button with its home
 // button), so that a random stream stays in the room it checks.
 void keepInTheRoom(TestWorld& tw);
@@ -50,6 +55,12 @@ void keepInTheRoom(TestWorld& tw);
 // `touches` random touches with finger 0 anywhere on the screen: a down, up to two moves of up to
 // 150 pixels, an up and a frame or two, the shape of a child's taps and short drags.
 void randomTouches(TestWorld& tw, platform::Random& random, int touches);
+
+// `touches` touches of a child who does everything at once: taps and drags of finger 0, now and
+// then a second finger going down and lifting before or after the first, pauses long enough to
+// catch a thing in flight, the back key, the network coming and going, the character bar opened
+// and shut, multi-touch switched on and off.
+void childPlay(TestWorld& tw, platform::Random& random, int touches);
 
 // A real room scene loaded in a test world, with its things as they started.
 class RoomScene : public ::testing::Test {

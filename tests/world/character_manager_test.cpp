@@ -158,3 +158,31 @@ TEST(CharacterManager, TrousersChangeOneForAnother) {
   amy.GetActivePantNumber();
   EXPECT_EQ(amy.currentPantNumber, 1);
 }
+
+// The look around a dropped character's feet reaches 0.15 past the floor's edges: feet off its
+// sides are outside the room, so the character goes back to where it was picked up; feet
+// just above the floor's top edge still stand where they were put.
+TEST(CharacterManager, DroppedJustOffTheFloorsEdgeItDoesNotStandOutsideTheRoom) {
+  struct Case {
+    const char* where;
+    Vec2 drop;
+    Vec2 endsAt;
+  };
+  const Vec2 start{1, -3.5f};
+  for (const Case& c :
+       {Case{"past the right edge", {5.1f, -4}, start}, Case{"past the left edge", {-5.1f, -4}, start},
+        Case{"just above the top", {2, -2.9f}, {2, -2.9f}}}) {
+    SCOPED_TRACE(c.where);
+    TestWorld tw;
+    CharacterFixture f(tw);
+    auto& amy = f.inRoom("Amy", start);
+    tw.frames(1);
+    f.room.drag(start, c.drop);
+    tw.seconds(0.6);
+    EXPECT_EQ(amy.transform().parent(), nullptr);
+    EXPECT_NEAR(amy.transform().position().x, c.endsAt.x, 1e-4f);
+    EXPECT_NEAR(amy.transform().position().y, c.endsAt.y, 1e-4f);
+    EXPECT_TRUE(amy.isOnGround);
+    EXPECT_FALSE(amy.isInCharacterBar);
+  }
+}
