@@ -5,6 +5,7 @@
 #include "app/script_player.h"
 #include "app/world_setup.h"
 #include "platform/app_services.h"
+#include "platform/asset_problems.h"
 #include "platform/gfx/screenshot.h"
 #include "platform/log.h"
 #include "platform/world.h"
@@ -57,6 +58,7 @@ int runHeadless(const Options& options, const script::Script* script, const Line
   const bool shot = !options.screenshot ||
                     platform::gfx::writeScreenshot(world, *options.screenshot, options.width, options.height);
   if (!shot || player.hadFailures()) return kExitFailed;
+  if (platform::assets::brokenCount() > 0) return kExitBrokenAsset;
   return player.hadUnresolvedObjects() ? kExitUnresolved : kExitOk;
 }
 

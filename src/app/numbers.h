@@ -10,6 +10,9 @@ namespace app {
 // Longest run a command line or script may ask for: keeps frame counts well inside int.
 inline constexpr double kMaxRunSeconds = 24 * 60 * 60;
 inline constexpr int kFramesPerSecond = 60;
+// Largest distance of a script's point from the screen's origin, in pixels: far beyond any screen, and
+// small enough that the moves between two points stay exact in floats.
+inline constexpr int kMaxPointPixels = 1000000;
 inline constexpr double kFrameSeconds = 1.0 / kFramesPerSecond;
 
 std::optional<double> parseNumber(std::string_view text);

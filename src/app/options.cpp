@@ -1,11 +1,16 @@
 #include "app/options.h"
 
+#include <chrono>
+
+#include "app/in_quotes.h"
 #include "app/numbers.h"
+#include "platform/gfx/frame_limits.h"
 
 namespace app {
 namespace {
 
-constexpr int kMaxFrameSide = 16384;
+using platform::gfx::kMaxFramePixels;
+using platform::gfx::kMaxFrameSide;
 
 std::optional<int> parseSide(std::string_view text) {
   std::optional<std::uint64_t> v = parseWholeNumber(text);
@@ -13,8 +18,28 @@ std::optional<int> parseSide(std::string_view text) {
   return static_cast<int>(*v);
 }
 
-std::string inQuotes(std::string_view text) {
-  return "'" + std::string(text) + "'";
+// "YYYY-MM-DDTHH:MM:SSZ", a moment in UTC.
+std::optional<std::chrono::system_clock::time_point> parseUtc(std::string_view text) {
+  if (text.size() != 20 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' ||
+      text[16] != ':' || text[19] != 'Z')
+    return std::nullopt;
+  auto field = [&](std::size_t at, std::size_t length) -> std::optional<unsigned> {
+    unsigned value = 0;
+    for (const char c : text.substr(at, length)) {
+      if (c < '0' || c > '9') return std::nullopt;
+      value = value * 10 + unsigned(c - '0');
+    }
+    return value;
+  };
+  const auto year = field(0, 4), month = field(5, 2), day = field(8, 2);
+  const auto hour = field(11, 2), minute = field(14, 2), second = field(17, 2);
+  if (!year || !month || !day || !hour || !minute || !second || *hour > 23 || *minute > 59 || *second > 59)
+    return std::nullopt;
+  const std::chrono::year_month_day date{std::chrono::year(int(*year)), std::chrono::month(*month),
+                                         std::chrono::day(*day)};
+  if (!date.ok()) return std::nullopt;
+  return std::chrono::sys_days(date) + std::chrono::hours(*hour) + std::chrono::minutes(*minute) +
+         std::chrono::seconds(*second);
 }
 
 }  // namespace
@@ -67,15 +92,20 @@ std::variant<Options, std::string> parseOptions(int argc, const char* const* arg
       std::optional<std::uint64_t> seed = parseWholeNumber(*v);
       if (!seed) return "--seed expects a whole number 0 or more, got " + inQuotes(*v);
       o.seed = *seed;
+    } else if (arg == "--clock") {
+      auto v = value();
+      if (!v) return missing();
+      o.clock = parseUtc(*v);
+      if (!o.clock) return "--clock expects a UTC time YYYY-MM-DDTHH:MM:SSZ, got " + inQuotes(*v);
     } else if (arg == "--size") {
       auto v = value();
       if (!v) return missing();
       const size_t x = v->find('x');
       std::optional<int> w = x == std::string_view::npos ? std::nullopt : parseSide(v->substr(0, x));
       std::optional<int> h = x == std::string_view::npos ? std::nullopt : parseSide(v->substr(x + 1));
-      if (!w || !h)
+      if (!w || !h || !platform::gfx::frameSizeAllowed(*w, *h))
         return "--size expects WIDTHxHEIGHT in pixels, each from 1 to " + std::to_string(kMaxFrameSide) +
-               ", got " + inQuotes(*v);
+               " and at most " + std::to_string(kMaxFramePixels) + " pixels in all, got " + inQuotes(*v);
       o.width = *w;
       o.height = *h;
     } else if (arg.starts_with("-")) {
@@ -88,6 +118,8 @@ std::variant<Options, std::string> parseOptions(int argc, const char* const* arg
     return std::string("--seconds cannot be combined with --script (the script sets the run length)");
   if (o.script && !o.headless)
     return std::string("--script needs --headless (replay scripts run without a window)");
+  if (o.clock && !o.headless)
+    return std::string("--clock needs --headless (the window keeps the real clock)");
   if (o.exitAfterFirstFrame && o.headless)
     return std::string("--exit-after-first-frame is for the window, not --headless");
   return o;
@@ -106,6 +138,8 @@ std::string usageText() {
          "  --offline           the device reports no network reachability\n"
          "  --ads FILE          how the simulated ad networks behave (see docs/ads.md)\n"
          "  --seed N            seed of the game's random numbers (default: 1)\n"
+         "  --clock UTC         headless: the UTC time at the start, YYYY-MM-DDTHH:MM:SSZ (default: from the "
+         "seed)\n"
          "  --size WxH          window or headless frame size in pixels (default: 1280x720)\n"
          "  --fullscreen        start the window full screen\n"
          "  --exit-after-first-frame  print the start-up time to the first window frame and quit\n"

@@ -1,6 +1,7 @@
 #pragma once
 // The command line of the `playhouse` executable, parsed into plain values. Parsing checks only the
 // form of each option; whether a scene exists is checked against the scene registry by the caller.
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -37,6 +38,8 @@ struct Options {
   // it is closed.
   std::optional<double> seconds;
   std::uint64_t seed = 1;
+  // --clock: the UTC time a headless run starts at; absent, it comes from the seed (headlessClockStart).
+  std::optional<std::chrono::system_clock::time_point> clock;
   int width = 1280;
   int height = 720;
 };

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <sstream>
 
 #include "app/ad_operations.h"
+#include "app/in_quotes.h"
 #include "app/numbers.h"
 #include "app/scene_check.h"
 #include "core/families_config.h"
@@ -41,10 +43,6 @@ std::vector<std::string> tokenize(std::string_view line) {
     tokens.push_back(std::move(token));
   }
   return tokens;
-}
-
-std::string inQuotes(std::string_view s) {
-  return "'" + std::string(s) + "'";
 }
 
 class LineParser {
@@ -122,6 +120,11 @@ class LineParser {
   float number(const std::string& token) const {
     std::optional<double> v = parseNumber(token);
     if (!v) throw Error{inQuotes(command()) + ": " + inQuotes(token) + " is not a number"};
+    // Finite as a double is not enough: the finger works in floats, and a point far off the screen
+    // would turn the moves between points into infinities.
+    if (std::abs(*v) > kMaxPointPixels)
+      throw Error{inQuotes(command()) + ": " + inQuotes(token) + " is not a pixel coordinate from -" +
+                  std::to_string(kMaxPointPixels) + " to " + std::to_string(kMaxPointPixels)};
     return static_cast<float>(*v);
   }
 

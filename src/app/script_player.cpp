@@ -86,16 +86,22 @@ struct ScriptPlayer::Run {
   void operator()(const script::RandomTouches& c) const {
     platform::Random random(c.seed);
     const platform::Screen& screen = p.world_.screen();
+    // Each draw is a statement of its own: the order of a call's arguments is the compiler's choice,
+    // and the stream must be the same from every build.
     auto anywhere = [&] {
-      return platform::Vec2(random.range(0.0f, float(screen.width)),
-                            random.range(0.0f, float(screen.height)));
+      const float x = random.range(0.0f, float(screen.width));
+      const float y = random.range(0.0f, float(screen.height));
+      return platform::Vec2(x, y);
     };
     for (int i = 0; i < c.count; ++i) {
       p.down(anywhere());
       p.frames(1);
       // Mostly taps and short drags, now and then a long one.
       const int moves = random.range(0, 4);
-      for (int m = 0; m < moves; ++m) p.moveTo(anywhere(), random.range(1, 12));
+      for (int m = 0; m < moves; ++m) {
+        const platform::Vec2 to = anywhere();
+        p.moveTo(to, random.range(1, 12));
+      }
       p.up();
       p.frames(random.range(1, 5));
     }

@@ -1,6 +1,7 @@
 #include "platform/settings_store.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -93,40 +94,113 @@ SettingsStore::~SettingsStore() {
 
 void SettingsStore::openFile(const fs::path& file) {
   location_ = file.string();
-  auto keepInMemory = [&](const std::string& reason) {
-    log::error("settings: cannot use " + location_ + " (" + reason +
-               "); keeping settings in memory only, changes will not be saved");
-    openMemory();
-  };
-
+  file_ = file;
   std::error_code error;
   if (file.has_parent_path()) fs::create_directories(file.parent_path(), error);
-  if (error) return keepInMemory("cannot create its folder: " + error.message());
+  if (error) {
+    log::error("settings: cannot use " + location_ + " (cannot create its folder: " + error.message() +
+               "); keeping settings in memory only, changes will not be saved");
+    return openMemory();
+  }
 
   const bool existed = fs::exists(fs::symlink_status(file, error));
-  bool inUse = false;
-  const std::optional<std::string> damage = tryOpen(file, &inUse);
-  if (!damage) return;
-  // A file another program holds locked is not damaged: it stays where it is.
-  if (!existed || inUse) return keepInMemory(*damage);
+  Opened opened = tryOpen(file);
+  if (opened.outcome == Outcome::Open) return;
+  // Something else than a file at its place (a folder) holds no settings and is set aside like a damaged one.
+  if (existed && !fs::is_regular_file(file, error)) opened.outcome = Outcome::Damaged;
+  // Only what the file holds can make it damaged. A file that cannot be written or read just now (read-only,
+  // a full disk, a lock) stays where it is; its values play on from memory and the store tries it again.
+  if (!existed || opened.outcome != Outcome::Damaged) return keepTrying(opened);
 
   const fs::path aside = moveAside(file, error);
   if (error) {
-    log::error("settings: " + location_ + " is damaged (" + *damage + ") and could not be moved aside (" +
-               error.message() + "); keeping settings in memory only, changes will not be saved");
-    return openMemory();
-  }
-  if (const auto reason = tryOpen(file, &inUse)) {
-    log::error("settings: " + location_ + " is damaged (" + *damage + "); moved it to " + aside.string() +
-               "; cannot start a new file there (" + *reason +
+    log::error("settings: " + location_ + " is damaged (" + opened.reason +
+               ") and could not be moved aside (" + error.message() +
                "); keeping settings in memory only, changes will not be saved");
     return openMemory();
   }
-  log::error("settings: " + location_ + " is damaged (" + *damage + "); moved it to " + aside.string() +
+  if (const Opened fresh = tryOpen(file); fresh.outcome != Outcome::Open) {
+    log::error("settings: " + location_ + " is damaged (" + opened.reason + "); moved it to " +
+               aside.string() + "; cannot start a new file there (" + fresh.reason +
+               "); keeping settings in memory only, changes will not be saved");
+    return openMemory();
+  }
+  log::error("settings: " + location_ + " is damaged (" + opened.reason + "); moved it to " + aside.string() +
              "; starting from defaults");
 }
 
-std::optional<std::string> SettingsStore::tryOpen(const fs::path& file, bool* inUse) {
+void SettingsStore::keepTrying(const Opened& opened) {
+  const bool loaded = opened.outcome == Outcome::CannotWrite || readUntouched();
+  log::error("settings: cannot use " + location_ + " (" + opened.reason +
+             "); left it in place, playing on with " + (loaded ? "its values" : "defaults") +
+             " in memory and trying again to save changes");
+  Values values = std::move(values_);
+  openMemory();
+  values_ = std::move(values);
+  fileLoaded_ = loaded;
+  retrying_ = true;
+  framesToRetry_ = kRetryFrames;
+}
+
+bool SettingsStore::readUntouched() {
+  // Reading a WAL database normally makes its shared-memory file, which a read-only folder or a full
+  // disk refuses. Without a WAL beside it the main file holds every committed frame, and an immutable
+  // read needs no other file.
+  std::error_code error;
+  const fs::path wal = file_.string() + "-wal";
+  if (!fs::is_regular_file(file_, error) || (fs::exists(wal, error) && fs::file_size(wal, error) != 0))
+    return false;
+  sqlite3* raw = nullptr;
+  std::string uri = "file:";
+  for (const char c : file_.string())
+    uri += c == '%' ? "%25" : c == '?' ? "%3f" : c == '#' ? "%23" : std::string(1, c);
+  uri += "?immutable=1";
+  const int rc = sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+  db_.reset(raw);
+  bool contentsWrong = false;
+  const bool read = rc == SQLITE_OK && !checkContents(&contentsWrong);
+  db_.reset();
+  if (!read) values_.clear();
+  return read;
+}
+
+bool SettingsStore::retryFile() {
+  if (--framesToRetry_ > 0) return false;
+  framesToRetry_ = kRetryFrames;
+  Values mine = std::move(values_);
+  Db memory = std::move(db_);
+  Statement statements[] = {std::move(begin_),  std::move(commit_), std::move(rollback_),
+                            std::move(upsert_), std::move(erase_),  std::move(eraseAll_)};
+  const Opened opened = tryOpen(file_);
+  if (opened.outcome != Outcome::Open) {
+    begin_ = std::move(statements[0]), commit_ = std::move(statements[1]),
+    rollback_ = std::move(statements[2]);
+    upsert_ = std::move(statements[3]), erase_ = std::move(statements[4]),
+    eraseAll_ = std::move(statements[5]);
+    db_ = std::move(memory);
+    values_ = std::move(mine);
+    return false;
+  }
+  for (auto& statement : statements) statement.reset();
+  memory.reset();
+  // What the file holds now, with this run's changes on top; values read before are this run's already.
+  Values merged = eraseAllPending_ || fileLoaded_ ? Values{} : std::move(values_);
+  for (auto& [key, value] : mine) merged.insert_or_assign(key, value);
+  for (const auto& [key, change] : changes_)
+    if (!change) merged.erase(key);
+  values_ = std::move(merged);
+  retrying_ = false;
+  fileLoaded_ = true;
+  log::info("settings: saving to " + location_ + " works again");
+  return true;
+}
+
+SettingsStore::Opened SettingsStore::tryOpen(const fs::path& file) {
+  // A connection to a read-only file would make its journal files read-only too, and they would refuse
+  // writes even once the file may be written again.
+  std::error_code error;
+  if (fs::is_regular_file(file, error) && access(file.c_str(), W_OK) != 0)
+    return {Outcome::CannotRead, "the file is read-only"};
   sqlite3* raw = nullptr;
   const int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   db_.reset(raw);
@@ -134,23 +208,28 @@ std::optional<std::string> SettingsStore::tryOpen(const fs::path& file, bool* in
   // Closing the last connection checkpoints the WAL into the main file; a damaged file must be set
   // aside exactly as it was found, so that waits until the file has passed every check.
   if (raw) sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-  std::optional<std::string> reason = rc == SQLITE_OK ? checkSchema() : lastError();
-  if (!reason) reason = prepareStatements();
-  if (!reason) reason = loadValues();
+  bool contentsWrong = false;
+  std::optional<std::string> reason = rc == SQLITE_OK ? checkContents(&contentsWrong) : lastError();
+  Outcome failed = Outcome::CannotRead;
+  if (reason) {
+    const int code = lastErrorCode_ & 0xff;
+    if (contentsWrong || code == SQLITE_CORRUPT || code == SQLITE_NOTADB) failed = Outcome::Damaged;
+  } else {
+    failed = Outcome::CannotWrite;
+    reason = prepareWrites();
+  }
   if (!reason) {
     sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     persistent_ = true;
-    return std::nullopt;
+    return {Outcome::Open, {}};
   }
-  const int code = lastErrorCode_ & 0xff;
-  *inUse = code == SQLITE_BUSY || code == SQLITE_LOCKED || code == SQLITE_PROTOCOL;
   begin_.reset(), commit_.reset(), rollback_.reset(), upsert_.reset(), erase_.reset(), eraseAll_.reset();
   db_.reset();
-  values_.clear();
-  return reason;
+  if (failed != Outcome::CannotWrite) values_.clear();
+  return {failed, *reason};
 }
 
-std::optional<std::string> SettingsStore::checkSchema() {
+std::optional<std::string> SettingsStore::checkContents(bool* contentsWrong) {
   sqlite3_busy_timeout(db_.get(), kBusyTimeoutMs);
   // One-shot queries of a single value; `row` holds the latest one.
   Statement row;
@@ -165,25 +244,47 @@ std::optional<std::string> SettingsStore::checkSchema() {
     const auto* chars = reinterpret_cast<const char*>(sqlite3_column_text(row.get(), 0));
     return std::string(chars ? chars : "");
   };
+  auto wrong = [&](std::string why) {
+    *contentsWrong = true;
+    return why;
+  };
 
-  // Only reads until the file has passed its checks, so that a damaged file is set aside as it was.
-  // The first read of a file that is not a database fails here.
+  // Only reads, so that a damaged file is set aside as it was. The first read of a file that is not a
+  // database fails here.
   if (!query("PRAGMA quick_check")) return lastError();
   if (const std::string problems = text(); problems != "ok")
-    return "failed its integrity check: " + firstProblem(problems);
+    return wrong("failed its integrity check: " + firstProblem(problems));
   if (!query("SELECT count(*) FROM sqlite_master")) return lastError();
-  const bool empty = sqlite3_column_int(row.get(), 0) == 0;
+  empty_ = sqlite3_column_int(row.get(), 0) == 0;
   if (!query("PRAGMA user_version")) return lastError();
-  if (const int version = sqlite3_column_int(row.get(), 0); !empty && version != kSchemaVersion)
-    return "unknown schema version " + std::to_string(version);
+  if (const int version = sqlite3_column_int(row.get(), 0); !empty_ && version != kSchemaVersion)
+    return wrong("unknown schema version " + std::to_string(version));
+  row.reset();
+  if (empty_) return std::nullopt;
+  return loadValues(contentsWrong);
+}
 
-  if (!query("PRAGMA journal_mode=WAL")) return lastError();
-  if (const std::string mode = text(); mode != "wal")
+std::optional<std::string> SettingsStore::prepareWrites() {
+  Statement row;
+  sqlite3_stmt* raw = nullptr;
+  if (sqlite3_prepare_v2(db_.get(), "PRAGMA journal_mode=WAL", -1, &raw, nullptr) != SQLITE_OK)
+    return lastError();
+  row.reset(raw);
+  if (sqlite3_step(raw) != SQLITE_ROW) return lastError();
+  const auto* chars = reinterpret_cast<const char*>(sqlite3_column_text(raw, 0));
+  if (const std::string mode = chars ? chars : ""; mode != "wal")
     log::error("settings: " + location_ + " cannot use a WAL journal; using " + mode +
                ", so each frame's commit is slower");
+  row.reset();
   if (!exec("PRAGMA synchronous=NORMAL")) return lastError();
-  if (empty && (!exec(kCreateTable) || !exec("PRAGMA user_version=" + std::to_string(kSchemaVersion))))
+  if (empty_ && (!exec(kCreateTable) || !exec("PRAGMA user_version=" + std::to_string(kSchemaVersion))))
     return lastError();
+  if (prepareStatements()) return lastError();
+  // A read-only file opens without complaint and refuses only its first write; find out now.
+  if (sqlite3_db_readonly(db_.get(), "main") == 1) {
+    lastErrorCode_ = SQLITE_READONLY;
+    return std::string("the file is read-only");
+  }
   return std::nullopt;
 }
 
@@ -213,10 +314,15 @@ std::optional<std::string> SettingsStore::prepareStatements() {
   return "wrong schema: " + lastError();
 }
 
-std::optional<std::string> SettingsStore::loadValues() {
+std::optional<std::string> SettingsStore::loadValues(bool* contentsWrong) {
   sqlite3_stmt* raw = nullptr;
-  if (sqlite3_prepare_v2(db_.get(), "SELECT key, value FROM settings", -1, &raw, nullptr) != SQLITE_OK)
-    return "wrong schema: " + lastError();
+  if (sqlite3_prepare_v2(db_.get(), "SELECT key, value FROM settings", -1, &raw, nullptr) != SQLITE_OK) {
+    const std::string why = lastError();
+    const int code = lastErrorCode_ & 0xff;
+    if (code != SQLITE_ERROR) return why;  // the file could not be read, e.g. it is locked
+    *contentsWrong = true;
+    return "wrong schema: " + why;
+  }
   const Statement select(raw);
   int rc;
   while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
@@ -224,8 +330,10 @@ std::optional<std::string> SettingsStore::loadValues() {
     const std::string keyText(key ? key : "", static_cast<std::size_t>(sqlite3_column_bytes(raw, 0)));
     const sqlite3_int64 value = sqlite3_column_int64(raw, 1);
     if (sqlite3_column_type(raw, 0) != SQLITE_TEXT || sqlite3_column_type(raw, 1) != SQLITE_INTEGER ||
-        value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
+        value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
+      *contentsWrong = true;
       return "the setting \"" + keyText + "\" is not a 32-bit integer";
+    }
     values_.emplace(keyText, static_cast<int>(value));
   }
   if (rc != SQLITE_DONE) return lastError();
@@ -268,6 +376,7 @@ void SettingsStore::deleteAll() {
 
 void SettingsStore::commitFrame() {
   if (changes_.empty() && !eraseAllPending_) return;
+  if (retrying_ && !retryFile()) return;
   if (db_) {
     if (const auto reason = writeChanges()) {
       if (!commitFailing_)

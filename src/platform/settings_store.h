@@ -7,9 +7,14 @@
 // flushes). A value rewritten unchanged every frame therefore costs no statement at all. The journal is
 // WAL with synchronous=NORMAL: a process crash loses no committed frame, only the current one.
 //
-// A damaged or unreadable file is moved aside to "<file>.damaged-<UTC time>" (never deleted), one error
-// line is logged and the store starts from defaults at the original path. When no file can be used at
-// all, the store keeps its values in memory only (logged once) and the game goes on.
+// Only the read checks decide that a file is damaged: an integrity failure, an unknown schema, a value
+// that is not a 32-bit integer, or bytes that are not a database. A damaged file is moved aside to
+// "<file>.damaged-<UTC time>" (never deleted), one error line is logged and the store starts from
+// defaults at the original path. A healthy file that cannot be written (read-only file or folder, a
+// full disk) or read just now (locked) is left where it is: its values, as far as they could be read,
+// play on from memory, one error line says so, and about once a second (kRetryFrames commits with
+// changes) the store tries the file again and saves the changes when it can. When no file can be used
+// at all (its folder cannot be made), the store keeps its values in memory only.
 //
 // Single-threaded: call everything from the main thread.
 #include <cstdint>
@@ -73,16 +78,31 @@ class SettingsStore {
 
   SettingsStore() = default;
 
+  // How opening the file went. CannotWrite has read and loaded the values; the others have none.
+  enum class Outcome { Open, Damaged, CannotRead, CannotWrite };
+  struct Opened {
+    Outcome outcome;
+    std::string reason;
+  };
+
   void openFile(const std::filesystem::path& file);
-  // Opens, checks and loads `file`; on failure returns the reason, tells whether the file was merely
-  // locked by another program, and leaves the store closed.
-  std::optional<std::string> tryOpen(const std::filesystem::path& file, bool* inUse);
-  // Sets up a just-opened connection: journal, integrity, schema (created in a new file).
-  std::optional<std::string> checkSchema();
+  // Opens, checks and loads `file`; on failure says why and leaves the store closed.
+  Opened tryOpen(const std::filesystem::path& file);
+  // The read checks of a just-opened connection: integrity, schema version, the values (loaded).
+  // Sets *contentsWrong when what the file holds is wrong, as opposed to it being unreadable now.
+  std::optional<std::string> checkContents(bool* contentsWrong);
+  // Journal, schema of a new file, the statements commitFrame() uses, and the test that writes can go.
+  std::optional<std::string> prepareWrites();
+  // Plays on in memory with the file left in place, retrying it from commitFrame().
+  void keepTrying(const Opened& opened);
+  // Loads the values of a file that cannot be opened for writing, without touching it.
+  bool readUntouched();
+  // Every kRetryFrames calls, opens the file again; true when it is open, with this run's values.
+  bool retryFile();
   void openMemory();
   // Prepares the statements commitFrame() uses; returns the reason on failure.
   std::optional<std::string> prepareStatements();
-  std::optional<std::string> loadValues();
+  std::optional<std::string> loadValues(bool* contentsWrong);
   std::optional<std::string> writeChanges();
   bool step(sqlite3_stmt* statement);
   bool exec(const std::string& sql);
@@ -93,7 +113,14 @@ class SettingsStore {
   Db db_;
   Statement begin_, commit_, rollback_, upsert_, erase_, eraseAll_;
 
+  static constexpr int kRetryFrames = 60;
+
   std::string location_;  // file path for log lines, ":memory:" when not persistent
+  std::filesystem::path file_;
+  bool empty_ = false;       // the file opened holds no table yet
+  bool retrying_ = false;    // the file is left in place and tried again
+  bool fileLoaded_ = false;  // while retrying: values_ started from the file's values
+  int framesToRetry_ = 0;
   bool persistent_ = false;
   Values values_;
   Changes changes_;

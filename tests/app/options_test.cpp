@@ -51,6 +51,16 @@ TEST(Options, ParsesEveryOption) {
   EXPECT_EQ(o.height, 480);
 }
 
+TEST(Options, HeadlessClockAndTheLargestFrame) {
+  using namespace std::chrono;
+  auto result = parse({"--headless", "--clock", "2024-02-29T23:59:58Z", "--size", "7680x4320"});
+  ASSERT_TRUE(std::holds_alternative<Options>(result)) << std::get<std::string>(result);
+  const Options& o = std::get<Options>(result);
+  EXPECT_EQ(o.clock, sys_days(year(2024) / 2 / 29) + hours(23) + minutes(59) + seconds(58));
+  EXPECT_EQ(o.width * o.height, 7680 * 4320);
+  EXPECT_FALSE(std::get<Options>(parse({"--headless"})).clock);
+}
+
 TEST(Options, SecondsAndRepeatedOptions) {
   struct Case {
     std::vector<const char*> args;
@@ -85,13 +95,36 @@ TEST(Options, RejectsBadArgumentsWithOneLineNamingTheOption) {
       {{"--seconds", "1s"}, "--seconds expects a number of seconds from 0 to 86400, got '1s'"},
       {{"--seconds", "86401"}, "--seconds expects a number of seconds from 0 to 86400, got '86401'"},
       {{"--seconds"}, "--seconds needs a value"},
-      {{"--size", "0x10"}, "--size expects WIDTHxHEIGHT in pixels, each from 1 to 16384, got '0x10'"},
-      {{"--size", "640"}, "--size expects WIDTHxHEIGHT in pixels, each from 1 to 16384, got '640'"},
-      {{"--size", "640x"}, "--size expects WIDTHxHEIGHT in pixels, each from 1 to 16384, got '640x'"},
-      {{"--size", "640x-480"}, "--size expects WIDTHxHEIGHT in pixels, each from 1 to 16384, got '640x-480'"},
-      {{"--size", "99999x10"}, "--size expects WIDTHxHEIGHT in pixels, each from 1 to 16384, got '99999x10'"},
+      {{"--size", "0x10"},
+       "--size expects WIDTHxHEIGHT in pixels, each from 1 to 8192 and at most 33177600 pixels in all, got "
+       "'0x10'"},
+      {{"--size", "640"},
+       "--size expects WIDTHxHEIGHT in pixels, each from 1 to 8192 and at most 33177600 pixels in all, got "
+       "'640'"},
+      {{"--size", "640x"},
+       "--size expects WIDTHxHEIGHT in pixels, each from 1 to 8192 and at most 33177600 pixels in all, got "
+       "'640x'"},
+      {{"--size", "640x-480"},
+       "--size expects WIDTHxHEIGHT in pixels, each from 1 to 8192 and at most 33177600 pixels in all, got "
+       "'640x-480'"},
+      {{"--size", "99999x10"},
+       "--size expects WIDTHxHEIGHT in pixels, each from 1 to 8192 and at most 33177600 pixels in all, got "
+       "'99999x10'"},
       {{"--size", "640x480x2"},
-       "--size expects WIDTHxHEIGHT in pixels, each from 1 to 16384, got '640x480x2'"},
+       "--size expects WIDTHxHEIGHT in pixels, each from 1 to 8192 and at most 33177600 pixels in all, got "
+       "'640x480x2'"},
+      {{"--size", "8192x8192"},
+       "--size expects WIDTHxHEIGHT in pixels, each from 1 to 8192 and at most 33177600 pixels in all, got "
+       "'8192x8192'"},
+      {{"--headless", "--clock", "2024-02-30T00:00:00Z"},
+       "--clock expects a UTC time YYYY-MM-DDTHH:MM:SSZ, got '2024-02-30T00:00:00Z'"},
+      {{"--headless", "--clock", "2024-01-01T24:00:00Z"},
+       "--clock expects a UTC time YYYY-MM-DDTHH:MM:SSZ, got '2024-01-01T24:00:00Z'"},
+      {{"--headless", "--clock", "2024-01-01 00:00:00"},
+       "--clock expects a UTC time YYYY-MM-DDTHH:MM:SSZ, got '2024-01-01 00:00:00'"},
+      {{"--headless", "--clock", "1700000000"},
+       "--clock expects a UTC time YYYY-MM-DDTHH:MM:SSZ, got '1700000000'"},
+      {{"--clock", "2024-01-01T00:00:00Z"}, "--clock needs --headless (the window keeps the real clock)"},
       {{"--seed", "-1"}, "--seed expects a whole number 0 or more, got '-1'"},
       {{"--seed", "1.5"}, "--seed expects a whole number 0 or more, got '1.5'"},
       {{"--seed", "18446744073709551616"},

@@ -5,6 +5,7 @@
 #include "platform/app_services.h"
 #include "platform/camera.h"
 #include "platform/input.h"
+#include "platform/random.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "support/test_world.h"
@@ -109,6 +110,44 @@ TEST_F(Player, NetworkAndDumpsActAtOnce) {
   EXPECT_TRUE(out[0].starts_with(R"(obj: {"name":"Probe",)")) << out[0];
   EXPECT_TRUE(out[1].starts_with(R"(obj: {"name":"Shelf","path":"Shelf","active":false,)")) << out[1];
   EXPECT_EQ(out[2], out[0]);
+}
+
+// The documented stream of `random`, drawn in reading order: x, y of the press, the number of moves,
+// each move's x, y and then its frames, the pause. A build that evaluates call arguments in another
+// order would play different touches.
+TEST_F(Player, RandomTouchesDrawInReadingOrder) {
+  const int touches = 4;
+  const std::uint64_t seed = 9;
+  EXPECT_TRUE(play("random " + std::to_string(touches) + " " + std::to_string(seed) + "\n"));
+
+  platform::Random r(seed);
+  const float w = float(tw->screen().width), h = float(tw->screen().height);
+  auto point = [&] {
+    const float x = r.range(0.0f, w);
+    const float y = r.range(0.0f, h);
+    return platform::Vec2(x, y);
+  };
+  auto text = [](const char* phase, platform::Vec2 p) {
+    return std::string(phase) + " " + std::to_string(int(p.x)) + " " + std::to_string(int(p.y));
+  };
+  std::vector<std::string> expected;
+  int movesSeen = 0;
+  for (int i = 0; i < touches; ++i) {
+    platform::Vec2 at = point();
+    expected.push_back(text("Began", at));
+    const int moves = r.range(0, 4);
+    for (int m = 0; m < moves; ++m, ++movesSeen) {
+      const platform::Vec2 to = point();
+      const int frames = r.range(1, 12);
+      for (int f = 1; f <= frames; ++f)
+        expected.push_back(text("Moved", f == frames ? to : at + (to - at) * (float(f) / frames)));
+      at = to;
+    }
+    expected.push_back(text("Ended", at));
+    r.range(1, 5);
+  }
+  ASSERT_GT(movesSeen, 0) << "pick a seed whose touches move";
+  EXPECT_EQ(seen, expected);
 }
 
 }  // namespace

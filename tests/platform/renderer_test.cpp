@@ -277,8 +277,9 @@ TEST(Screenshot, WritesALoadablePngOrSaysWhyNot) {
   EXPECT_FALSE(writeScreenshot(tw.world(), dir.path() / "zero.png", 0, 48));
   ASSERT_EQ(tw.logLines().size(), 2u);
   EXPECT_EQ(tw.logLines()[0].rfind("error: screenshot: cannot write " + (dir.path() / "no").string(), 0), 0u);
-  EXPECT_EQ(tw.logLines()[1], "error: screenshot: cannot write " + (dir.path() / "zero.png").string() +
-                                  ": frame size 0x48 is out of range");
+  EXPECT_EQ(tw.logLines()[1],
+            "error: screenshot: cannot write " + (dir.path() / "zero.png").string() +
+                ": frame size 0x48 is out of range (at most 33177600 pixels, each side at most 8192)");
   EXPECT_FALSE(readPng(dir.path() / "zero.png", img, &error));
   EXPECT_FALSE(error.empty());
 }

@@ -363,6 +363,76 @@ TEST_F(SettingsStoreFile, FailedCommitKeepsChangesAndRetries) {
   EXPECT_EQ(report, "");
 }
 
+// A healthy file that cannot be written is no damaged file: it stays, its values play on from memory,
+// one line says so, and the changes reach it once it can be written again.
+TEST_F(SettingsStoreFile, UnwritableHealthyFileKeepsItsPlaceAndValues) {
+  struct Case {
+    const char* name;
+    std::function<void()> fault, mend;
+  };
+  rlimit saved{};
+  getrlimit(RLIMIT_FSIZE, &saved);
+  auto fileSize = [&](rlim_t bytes) {
+    rlimit limit = saved;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  };
+  const Case cases[] = {
+      {"read-only file", [&] { fs::permissions(file_, fs::perms::owner_read); },
+       [&] { fs::permissions(file_, fs::perms::owner_read | fs::perms::owner_write); }},
+      {"read-only folder",
+       [&] { fs::permissions(file_.parent_path(), fs::perms::owner_read | fs::perms::owner_exec); },
+       [&] { fs::permissions(file_.parent_path(), fs::perms::owner_all); }},
+      {"full disk", [&] { fileSize(0); }, [&] { fileSize(saved.rlim_cur); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir_.path() / "nested");
+    {
+      auto store = SettingsStore::open(file_);
+      store->setInt("IsWeRated", 1);
+      store->setInt("ConsentSet", 1);
+    }
+    const std::string bytes = readBytes(file_);
+    const std::string report = runInChild([&] {
+      std::string failures;
+      auto check = [&](bool ok, const char* what) {
+        if (!ok) failures += std::string(what) + "; ";
+      };
+      signal(SIGXFSZ, SIG_IGN);
+      // Permissions hold nobody back who runs as root; the child plays an ordinary user.
+      if (geteuid() == 0) {
+        for (const auto& entry : fs::recursive_directory_iterator(dir_.path()))
+          check(chown(entry.path().c_str(), 65534, 65534) == 0, "chown");
+        check(chown(dir_.path().c_str(), 65534, 65534) == 0 && setgid(65534) == 0 && setuid(65534) == 0,
+              "plays an ordinary user");
+      }
+      c.fault();
+      auto store = SettingsStore::open(file_);
+      check(store->getInt("IsWeRated") == 1 && store->getInt("ConsentSet") == 1, "values play on");
+      check(
+          errors_.size() == 1 && errors_[0].starts_with("settings: cannot use " + file_.string() + " (") &&
+              errors_[0].ends_with("left it in place, playing on with its values in memory and trying again "
+                                   "to save changes"),
+          "one line says so");
+      check(asideFile().empty() && readBytes(file_) == bytes, "the file is left as it was");
+      store->setInt("Scroll", 1);
+      for (int i = 0; i < 130; ++i) store->commitFrame();
+      check(errors_.size() == 1, "retries say nothing more");
+      c.mend();
+      for (int i = 0; i < 60; ++i) store->commitFrame();
+      check(infos_.size() == 1 && infos_[0] == "settings: saving to " + file_.string() + " works again",
+            "recovery is logged");
+      store.reset();
+      auto again = SettingsStore::open(file_);
+      check(again->getInt("Scroll") == 1 && again->getInt("IsWeRated") == 1 && again->persistent(),
+            "the change reached the file");
+      return failures;
+    });
+    EXPECT_EQ(report, "");
+  }
+}
+
 TEST(SettingsStore, DefaultDataDirFollowsXdg) {
   struct Case {
     const char* dataHome;

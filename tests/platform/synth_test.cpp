@@ -125,6 +125,13 @@ TEST(Synth, MalformedDefinitionsNameTheLineAndTheProblem) {
       {"wave sine\n", 1, "'wave' outside a voice (start one with 'voice')"},
       {"# nothing but a comment\n", 0, "no length given"},
       {"length 1\n", 0, "no voices"},
+      // A few hundred bytes must not ask for minutes of start-up work.
+      {"length 60\nloop yes\nvoice\n  wave saw\n  freq 440\nvoice\n  wave sine\n  freq 220\nvoice\n  wave "
+       "noise\n"
+       "  duration 0.01\n",
+       9, "the voices so far sound for 120.01 s in all, more than the 120 s a sound may ask for"},
+      {"length 60\nloop yes\nvoice\n  wave saw\n  duration 50\n  lowpass 800 200\n  notes 1 C4 D4 E4\n", 3,
+       "the voices so far sound for 150 s in all, more than the 120 s a sound may ask for"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -133,6 +140,13 @@ TEST(Synth, MalformedDefinitionsNameTheLineAndTheProblem) {
     EXPECT_EQ(r.line, c.line);
     EXPECT_EQ(r.error, c.error);
   }
+}
+
+TEST(Synth, TheLargestAllowedWorkStillParses) {
+  const SoundParseResult r =
+      parseSoundDefinition("length 60\nvoice\n  wave saw\n  freq 440\nvoice\n  wave sine\n  freq 220\n");
+  ASSERT_TRUE(r.sound) << r.error;
+  EXPECT_EQ(r.sound->voices.size(), 2u);
 }
 
 TEST(Synth, MusicLoopJoinsSeamlessly) {

@@ -251,6 +251,10 @@ class Parser {
         failAt(voiceLine, "voice ends at " + num(n.start + n.duration) + " s, after the sound's length " +
                               num(def_.length) + " s");
     }
+    for (const SoundNote& n : v.notes) voiceSeconds_ += n.duration;
+    if (voiceSeconds_ > kMaxVoiceSeconds + 1e-9)
+      failAt(voiceLine, "the voices so far sound for " + num(voiceSeconds_) + " s in all, more than the " +
+                            num(kMaxVoiceSeconds) + " s a sound may ask for");
     def_.voices.push_back(std::move(v));
   }
 
@@ -261,6 +265,7 @@ class Parser {
   double freq_ = 0;
   double start_ = 0;
   double duration_ = -1;
+  double voiceSeconds_ = 0;  // every note of every finished voice, the work synthesis will take
   double noteStep_ = 0;
   int noteLine_ = 0;
   std::vector<std::string_view> noteTokens_;

@@ -48,6 +48,11 @@ struct SoundParseResult {
   std::string error;
 };
 
+// Synthesis works sample by sample through every note of every voice, so the notes' durations added up
+// bound a sound's cost at start-up: the longest shipped sound asks for about 23 s, and the costliest
+// 120 s take about 0.16 s to make (docs/perf.md).
+inline constexpr double kMaxVoiceSeconds = 120;
+
 SoundParseResult parseSoundDefinition(std::string_view text);
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/asset_problems.h"
 #include "platform/audio/sound_definition.h"
 #include "platform/audio/synthesizer.h"
 #include "platform/log.h"
@@ -29,6 +30,7 @@ bool validName(const std::string& name) {
 
 AudioClipRef silent(const std::string& name, const std::string& reason) {
   log::error("Sound '" + name + "' is silent: " + reason);
+  assets::reportBroken();
   const auto frames = static_cast<std::size_t>(kSilentSeconds * AudioClip::kSampleRate);
   return std::make_shared<const AudioClip>(name, std::vector<std::int16_t>(frames, 0));
 }

@@ -3,12 +3,16 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "platform/gfx/frame_limits.h"
+
 namespace platform::gfx {
 
 HeadlessTarget::HeadlessTarget(int width, int height, std::filesystem::path assetRoot,
                                std::filesystem::path fontDir) {
-  if (width <= 0 || height <= 0 || width > 16384 || height > 16384) {
-    error_ = "frame size " + std::to_string(width) + "x" + std::to_string(height) + " is out of range";
+  if (!frameSizeAllowed(width, height)) {
+    error_ = "frame size " + std::to_string(width) + "x" + std::to_string(height) +
+             " is out of range (at most " + std::to_string(kMaxFramePixels) + " pixels, each side at most " +
+             std::to_string(kMaxFrameSide) + ")";
     return;
   }
   surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_XRGB8888);

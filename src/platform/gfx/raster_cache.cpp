@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "platform/asset_problems.h"
 #include "platform/log.h"
 
 namespace platform::gfx {
@@ -94,6 +95,7 @@ void RasterCache::load(std::string_view name, Art& a) {
   a.shownPath = "assets/sprites/" + std::string(name) + ".svg";
   auto fail = [&](const std::string& reason) {
     log::error("sprite: cannot load " + a.shownPath + ": " + reason);
+    assets::reportBroken();
     a.kind = ArtKind::Placeholder;
   };
   if (leavesFolder(name)) return fail("the name leaves the sprite folder");
@@ -141,6 +143,7 @@ SDL_Texture* RasterCache::rasterise(Art& a, int width, int height) {
       if (!drawn) {
         // A document that parses but cannot be drawn shows the placeholder from now on.
         log::error("sprite: cannot load " + a.shownPath + ": " + (error ? error->message : "cannot draw it"));
+        assets::reportBroken();
         a.kind = ArtKind::Placeholder;
       }
       if (error) g_error_free(error);

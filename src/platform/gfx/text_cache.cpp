@@ -9,6 +9,7 @@
 #include <iterator>
 #include <set>
 
+#include "platform/asset_problems.h"
 #include "platform/global_reset.h"
 #include "platform/log.h"
 
@@ -27,8 +28,9 @@ std::set<std::string>& reportedFonts() {
 const globals::ResetRegistration resetReported([] { reportedFonts().clear(); });
 
 void reportFont(const std::filesystem::path& file, const std::string& reason) {
-  if (reportedFonts().insert(file.string()).second)
-    log::error("text: cannot load font " + file.string() + ": " + reason + "; texts are not drawn");
+  if (!reportedFonts().insert(file.string()).second) return;
+  log::error("text: cannot load font " + file.string() + ": " + reason + "; texts are not drawn");
+  assets::reportBroken();
 }
 
 Uint8 byte(float v) {
