@@ -19,6 +19,12 @@ struct Color {
   static constexpr Color clear() { return {0, 0, 0, 0}; }
 };
 
+// A half line: from origin along direction (unit length where the engine makes one).
+struct Ray {
+  Vec3 origin{0, 0, 0};
+  Vec3 direction{0, 0, 1};
+};
+
 inline Color lerp(const Color& a, const Color& b, float t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }

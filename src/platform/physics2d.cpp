@@ -9,6 +9,7 @@
 #include "platform/collider2d.h"
 #include "platform/contact_tracker2d.h"
 #include "platform/game_object.h"
+#include "platform/physics/contact_delivery.h"
 #include "platform/rigidbody2d.h"
 #include "platform/world.h"
 
@@ -72,37 +73,6 @@ bool sameFrame(const Affine2& a, const Affine2& b) {
   return true;
 }
 
-// Handlers may destroy, deactivate or re-parent anything: a collider is asked again before each call.
-bool deliverable(const Ref<Collider2D>& ref) {
-  Collider2D* c = ref.get();
-  return c && c->isActiveAndEnabled() && !c->gameObject().isDestroyed();
-}
-
-template <class F>
-void toEachBehaviour(const Ref<Collider2D>& own, const Ref<Collider2D>& other, F&& call) {
-  std::vector<Ref<Behaviour>> receivers;
-  World::forEachBehaviour(own->gameObject(), [&](Behaviour& b) { receivers.emplace_back(b); });
-  for (const Ref<Behaviour>& r : receivers) {
-    if (!deliverable(own) || !deliverable(other)) return;
-    if (Behaviour* b = r.get()) call(*b);
-  }
-}
-
-void sendCollision(const Ref<Collider2D>& own, const Ref<Collider2D>& other, Vec2 point,
-                   Vec2 relativeVelocity) {
-  Collision2D info;
-  info.collider = other;
-  info.otherCollider = own;
-  info.gameObject = Ref<GameObject>(other->gameObject());
-  info.point = point;
-  info.relativeVelocity = relativeVelocity;
-  toEachBehaviour(own, other, [&](Behaviour& b) { b.OnCollisionEnter2D(info); });
-}
-
-void sendTrigger(const Ref<Collider2D>& own, const Ref<Collider2D>& other) {
-  toEachBehaviour(own, other, [&](Behaviour& b) { b.OnTriggerEnter2D(*other.get()); });
-}
-
 // Creation order, each collider once (a polygon has several pieces).
 std::vector<Collider2D*> finishOverlap(std::vector<Collider2D*>& hits) {
   std::sort(hits.begin(), hits.end(),
@@ -114,10 +84,6 @@ std::vector<Collider2D*> finishOverlap(std::vector<Collider2D*>& hits) {
 }
 
 }  // namespace
-
-bool LayerMask::includes(const std::string& layer) const {
-  return all_ || std::find(layers_.begin(), layers_.end(), layer) != layers_.end();
-}
 
 Physics2D::Physics2D(World&)
     : b2_(std::make_unique<b2World>(b2Vec2(0, -9.81f))), contacts_(std::make_unique<ContactTracker2D>()) {
@@ -424,17 +390,18 @@ void Physics2D::trackUnsimulatedTriggers() {
 }
 
 void Physics2D::deliverContacts() {
-  const std::vector<ContactBegan2D> began = contacts_->take();
-  for (const ContactBegan2D& e : began) {
-    if (!deliverable(e.a) || !deliverable(e.b)) continue;
-    if (e.trigger) {
-      sendTrigger(e.a, e.b);
-      sendTrigger(e.b, e.a);
-    } else {
-      sendCollision(e.a, e.b, e.point, e.velocityB - e.velocityA);
-      sendCollision(e.b, e.a, e.point, e.velocityA - e.velocityB);
-    }
-  }
+  contact_delivery::deliverBegun(contacts_->take(), [](Behaviour& b, const ContactBegan2D& e, bool ownIsA) {
+    const Ref<Collider2D>& own = ownIsA ? e.a : e.b;
+    const Ref<Collider2D>& other = ownIsA ? e.b : e.a;
+    if (e.trigger) return b.OnTriggerEnter2D(*other.get());
+    Collision2D info;
+    info.collider = other;
+    info.otherCollider = own;
+    info.gameObject = Ref<GameObject>(other->gameObject());
+    info.point = e.point;
+    info.relativeVelocity = ownIsA ? e.velocityB - e.velocityA : e.velocityA - e.velocityB;
+    b.OnCollisionEnter2D(info);
+  });
 }
 
 // --- queries -------------------------------------------------------------------------------------

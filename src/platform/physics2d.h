@@ -12,13 +12,13 @@
 // Contacts: collected during the step, delivered by deliverContacts() after it, to every
 // behaviour of both objects; see docs/architecture.md for which pairs report what.
 #include <cstdint>
-#include <initializer_list>
 #include <limits>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/math.h"
+#include "platform/physics/layer_mask.h"
 #include "platform/shape2d.h"
 
 class b2World;
@@ -31,20 +31,6 @@ class World;
 class Collider2D;
 class Rigidbody2D;
 class ContactTracker2D;
-
-// Physics layers by name (GameObject::layer). Default: every layer.
-class LayerMask {
- public:
-  LayerMask() = default;
-  LayerMask(std::initializer_list<std::string> layers) : all_(false), layers_(layers) {}
-  static LayerMask all() { return {}; }
-
-  bool includes(const std::string& layer) const;
-
- private:
-  bool all_ = true;
-  std::vector<std::string> layers_;
-};
 
 struct RaycastHit2D {
   Collider2D* collider = nullptr;

@@ -1,6 +1,7 @@
 #include "platform/transform.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/game_object.h"
@@ -136,6 +137,18 @@ void Transform::setSiblingIndex(int index) {
   s.erase(std::find(s.begin(), s.end(), this));
   const size_t at = static_cast<size_t>(std::clamp(index, 0, static_cast<int>(s.size())));
   s.insert(s.begin() + static_cast<std::ptrdiff_t>(at), this);
+}
+
+void Transform::lookAt(const Vec3& worldPoint, const Vec3& worldUp) {
+  const Vec3 to = worldPoint - position();
+  const float length = glm::length(to);
+  if (!(length > 0) || !std::isfinite(length)) return;
+  const Vec3 f = to / length;
+  Vec3 r = glm::cross(worldUp, f);
+  if (glm::dot(r, r) < 1e-12f) r = glm::cross(Vec3(0, 0, 1), f);
+  if (glm::dot(r, r) < 1e-12f) r = glm::cross(Vec3(0, 1, 0), f);
+  r = glm::normalize(r);
+  setRotation(glm::quat_cast(glm::mat3(r, glm::cross(f, r), f)));
 }
 
 }  // namespace platform

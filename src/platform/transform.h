@@ -41,6 +41,11 @@ class Transform final : public Component {
   void setRotation(const Quat& world);
   Vec3 eulerAngles() const { return eulerDegrees(rotation()); }
   void setEulerAngles(const Vec3& e) { setRotation(quatFromEulerDegrees(e)); }
+  // Turns the object so that its forward (local +z) points at the world point, its up as close to
+  // worldUp as that allows. A point at the object's own position changes nothing; looking straight
+  // along worldUp takes world +z as the up hint instead.
+  void lookAt(const Vec3& worldPoint, const Vec3& worldUp = Vec3(0, 1, 0));
+  Vec3 forward() const { return rotation() * Vec3(0, 0, 1); }
   // Product of the scales up the chain (rotation skew ignored).
   Vec3 lossyScale() const;
 

@@ -11,6 +11,7 @@
 #include "platform/event_system.h"
 #include "platform/input.h"
 #include "platform/log.h"
+#include "platform/physics/physics3d.h"
 #include "platform/physics2d.h"
 #include "platform/render_system.h"
 #include "platform/scene_registry.h"
@@ -25,6 +26,7 @@ World* g_current = nullptr;
 World::World(WorldOptions options)
     : random_(options.seed),
       physics2d_(std::make_unique<Physics2D>(*this)),
+      physics3d_(std::make_unique<Physics3D>(*this)),
       tweens_(std::make_unique<TweenSystem>(*this)),
       input_(std::make_unique<Input>(*this)),
       eventSystem_(std::make_unique<EventSystem>(*this)),
@@ -381,6 +383,8 @@ void World::frame(double realDelta) {
       if (Behaviour* b = behaviours_[i]; b && b->started_ && b->isActiveAndEnabled()) b->FixedUpdate();
     physics2d_->step(t.fixedDeltaTime);
     physics2d_->deliverContacts();
+    physics3d_->step(t.fixedDeltaTime);
+    physics3d_->deliverContacts();
     t.inFixedStep = false;
     t.deltaTime = frameDelta;
   }

@@ -2,9 +2,9 @@
 // World: the one scene graph of the running game, its clock, its subsystems and the frame loop.
 // Frame order (docs/architecture.md): input sampled and UI events; pending Starts; collider taps
 // (OnMouseDown); fixed steps
-// (FixedUpdate, physics step, contact callbacks); Update; timed sequences; scheduled calls; ad-network
-// answers; tweens;
-// LateUpdate; visibility callbacks; GUI pass; deferred destroys; settings committed; scene load.
+// (FixedUpdate, 2D and 3D physics steps, contact callbacks of each); Update; timed sequences; scheduled
+// calls; ad-network answers; tweens; LateUpdate; visibility callbacks; GUI pass; deferred destroys; settings
+// committed; scene load.
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,6 +22,7 @@ namespace platform {
 
 class Behaviour;
 class Physics2D;
+class Physics3D;
 class TweenSystem;
 class Input;
 class EventSystem;
@@ -129,6 +130,7 @@ class World {
 
   // --- subsystems -----------------------------------------------------------------------------
   Physics2D& physics2d() { return *physics2d_; }
+  Physics3D& physics3d() { return *physics3d_; }
   TweenSystem& tweens() { return *tweens_; }
   Input& input() { return *input_; }
   EventSystem& eventSystem() { return *eventSystem_; }
@@ -187,6 +189,7 @@ class World {
   std::vector<std::function<void(const std::string&)>> sceneListeners_;
 
   std::unique_ptr<Physics2D> physics2d_;
+  std::unique_ptr<Physics3D> physics3d_;
   std::unique_ptr<TweenSystem> tweens_;
   std::unique_ptr<Input> input_;
   std::unique_ptr<EventSystem> eventSystem_;

@@ -8,6 +8,7 @@
 #include "platform/camera.h"
 #include "platform/game_object.h"
 #include "platform/gfx/sprite_pieces.h"
+#include "platform/gfx/top_down_painter.h"
 #include "platform/line_renderer.h"
 #include "platform/particle_system.h"
 #include "platform/sprite_mask.h"
@@ -170,7 +171,10 @@ FrameView FrameView::of(const Camera& camera, int width, int height) {
 }
 
 void drawWorld(World& world, Renderer& target) {
-  if (const Camera* camera = Camera::main(world); camera && camera->orthographicSize > 0) {
+  const Camera* camera = Camera::main(world);
+  if (camera && camera->topDown) {
+    drawTopDown(world, *camera, target);
+  } else if (camera && camera->orthographicSize > 0) {
     const FrameView view = FrameView::of(*camera, target.width(), target.height());
     target.clear(camera->backgroundColor);
     Painter painter(world, target, view);
