@@ -167,10 +167,8 @@ void RoomBuilder::finish() {
           suspension.lockers.push_back(ref);
         } else if (isTapActivity(o)) {
           suspension.tapObject.push_back(ref);
-        } else if (o.getComponent<Interactable>()) {
-          const bool character =
-              Interactable::isCharacterObject ? Interactable::isCharacterObject(o) : o.tag == "Character";
-          (character ? suspension.characterObject : suspension.dragObject).push_back(ref);
+        } else if (auto* item = o.getComponent<Interactable>()) {
+          (item->isCharacter() ? suspension.characterObject : suspension.dragObject).push_back(ref);
         }
       },
       true);

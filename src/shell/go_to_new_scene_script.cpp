@@ -10,7 +10,7 @@
 #include "shell/loading_scene.h"
 
 namespace {
-const TapActivityRegistration<GoToNewSceneScript> row("GoToNewSceneScript", 19, 0, true);
+const TapActivityRegistration<GoToNewSceneScript> row("GoToNewSceneScript");
 }  // namespace
 
 void GoToNewSceneScript::StartActivity() {

@@ -61,43 +61,39 @@ void AttacherObjects::LateUpdate() {
   if (end && follow) end->setPosition(follow->position());
 }
 
-void AttacherObjects::InteractedWith() {
-  auto& t = transform();
+float AttacherObjects::dropRadius() const {
   auto* sprite = gameObject().getComponentInChildren<platform::SpriteRenderer>();
-  const float radius = sprite ? 0.25f * sprite->bounds().size.x : 0;
-  const auto found = world().physics2d().overlapCircleAll({t.position().x, t.position().y}, radius);
-  for (size_t n = 0; n < found.size(); ++n) {
-    auto* c = found[n];
-    auto* area = c->gameObject().getComponent<PlacingObjectData>();
-    if (!area) continue;
-    for (size_t i = 0; i < arrayOfAreasToCollideWith.size(); ++i) {
-      if (arrayOfAreasToCollideWith[i] != c) continue;
-      platform::log::info("Attacher Object is dragged inside an area " + std::to_string(n));
-      if (area->arrayOfPoints.empty()) {
-        t.setParent(&area->transform());
-        t.setLocalScale(originalScale);
-        PlayARandomPlaceOrItemSound(area->arrayOfObjectPlacedSounds, area->isLoopType, area->myAudioSource);
-        ChangeMySortingOrderAccordingToPlace(area->getSortingOrderToPlace(), "Default_Layer");
-        return;
-      }
-      const int k = FindNearestAvailableChildPointInArea(static_cast<int>(i));
-      Transform* point = k >= 0 ? area->arrayOfPoints[k].get() : nullptr;
-      if (!point) continue;
+  return sprite ? 0.25f * sprite->bounds().size.x : 0;
+}
+
+// A toy on a thread only looks where it is let go.
+Interactable::PassPlan AttacherObjects::planDropPass(DropPass pass,
+                                                     const std::vector<platform::Collider2D*>&) {
+  return pass == DropPass::AtObject ? PassPlan::Walk : PassPlan::Skip;
+}
+
+Interactable::DropMet AttacherObjects::dropMeets(DropPass, platform::Collider2D& c, std::size_t n, bool) {
+  auto* area = c.gameObject().getComponent<PlacingObjectData>();
+  if (!area) return DropMet::Nothing;
+  for (const int i : areaEntries(c)) {
+    platform::log::info("Attacher Object is dragged inside an area " + std::to_string(n));
+    if (area->arrayOfPoints.empty()) {
+      putIntoArea(*area);
       PlayARandomPlaceOrItemSound(area->arrayOfObjectPlacedSounds, area->isLoopType, area->myAudioSource);
-      t.setParent(point);
-      t.setLocalScale(originalScale);
       ChangeMySortingOrderAccordingToPlace(area->getSortingOrderToPlace(), "Default_Layer");
-      platform::tweens::rotateTo(t, {0, 0, -160}, 0.25f);
-      const platform::Ref<PlacingObjectData> areaRef(area);
-      const platform::Ref<Transform> pointRef(point);
-      platform::tweens::moveTo(t, point->position(), 0.25f).onComplete([areaRef, pointRef] {
-        if (auto* a = areaRef.get())
-          if (auto* p = pointRef.get()) a->PlayObjectPlacedEvent(*p);
-      });
-      return;
+      return DropMet::Ended;
     }
+    const int k = FindNearestAvailableChildPointInArea(i);
+    Transform* point = k >= 0 ? area->arrayOfPoints[k].get() : nullptr;
+    if (!point) continue;
+    PlayARandomPlaceOrItemSound(area->arrayOfObjectPlacedSounds, area->isLoopType, area->myAudioSource);
+    auto& t = transform();
+    platform::tweens::rotateTo(t, {0, 0, -160}, 0.25f);
+    flyOntoPoint(*area, *point);
+    ChangeMySortingOrderAccordingToPlace(area->getSortingOrderToPlace(), "Default_Layer");
+    return DropMet::Ended;
   }
-  ResetAttacherObject();
+  return DropMet::Nothing;
 }
 
 void AttacherObjects::ResetAttacherObject() {

@@ -45,9 +45,16 @@ class AttacherObjects : public Interactable, public AttacherDrag {
   // After the tweens of the frame, so the thread's end never lags behind the toy.
   void LateUpdate() override;
 
-  void InteractedWith() override;
   void ResetAttacherObject();
 
   platform::GameObject* dragThread() const override { return thread.get(); }
   Limits dragLimits() const override { return {minX, maxX, minY, maxY}; }
+
+ protected:
+  // The toy's rules for the drop's search: a look within a quarter of its sprite's width, nothing
+  // below; finding no place it glides back.
+  float dropRadius() const override;
+  PassPlan planDropPass(DropPass pass, const std::vector<platform::Collider2D*>& found) override;
+  DropMet dropMeets(DropPass pass, platform::Collider2D& c, std::size_t n, bool last) override;
+  void dropFoundNothing() override { ResetAttacherObject(); }
 };

@@ -28,13 +28,6 @@ constexpr float kTakenPoint = 100;
 // Limits closer than this (rounding after a stretch) mean the bar does not scroll.
 constexpr float kNoScroll = 1e-3f;
 
-void characterDraggedOverRoom() {
-  if (auto* bar = CharacterBarController::instance.get()) {
-    bar->onTouchMove = true;
-    bar->OnTouchMoved();
-  }
-}
-
 CharacterManager* standingOn(const Transform* point) {
   if (!point || point->childCount() == 0) return nullptr;
   return point->child(0)->gameObject().getComponent<CharacterManager>();
@@ -55,7 +48,12 @@ void CharacterBarController::ResetStatics() {
 
 void CharacterBarController::Awake() {
   instance = this;
-  ItemMover::characterDragMoved = &characterDraggedOverRoom;
+  // Only the scene's bar (the latest made) opens a gap.
+  ItemMover::OnCharacterDragged.subscribe(*this, [this] {
+    if (instance.get() != this) return;
+    onTouchMove = true;
+    OnTouchMoved();
+  });
 }
 
 void CharacterBarController::OnEnable() {

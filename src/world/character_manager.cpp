@@ -36,10 +36,6 @@ Vec2 xy(const Vec3& v) {
   return {v.x, v.y};
 }
 
-bool carriesCharacter(const platform::GameObject& o) {
-  return o.getComponent<CharacterManager>() != nullptr;
-}
-
 // Everything resting in an area: on its placing points, or put straight into it.
 std::vector<Interactable*> heldIn(const Transform* area) {
   std::vector<Interactable*> out;
@@ -68,11 +64,6 @@ void playFirstClipOf(platform::Animator* animator,
   if (animator && clip) animator->play(clip->name);
 }
 }  // namespace
-
-void CharacterManager::Awake() {
-  Interactable::Awake();
-  isCharacterObject = &carriesCharacter;
-}
 
 void CharacterManager::Start() {
   screenHeightFromCenter = world().screen().height * 0.5f;
@@ -106,68 +97,53 @@ void CharacterManager::InteractedWith() {
     return;
   }
 
-  const Vec3 p = transform().position();
-  bool groundMet = false;
-  for (auto* c : world().physics2d().overlapCircleAll(xy(p), 0.15f)) {
-    auto* area = c->gameObject().getComponent<PlacingObjectData>();
-    bool accepted = false;
-    for (size_t i = 0; area && i < arrayOfAreasToCollideWith.size(); ++i) {
-      if (arrayOfAreasToCollideWith[i] != c) continue;
-      accepted = true;
-      platform::log::info("Object is dragged inside an area");
-      isOnGround = false;
-      if (placeInto(*area, static_cast<int>(i), false)) return;
-    }
-    if (!accepted && c->gameObject().tag == "Ground" && standsOn(*c, p)) {
-      isOnGround = true;
-      groundMet = true;
-    }
-  }
-  if (groundMet) {
-    sortAccordingToWorld();
-    return;
-  }
+  SearchDrop();
+}
 
-  const auto hits = world().physics2d().raycastAll(xy(p), {0, -1});
-  if (hits.empty()) {
-    ResetMyCharacter();
-    return;
-  }
-  for (const auto& hit : hits) {
-    auto* c = hit.collider;
-    if (auto* area = c->gameObject().getComponent<PlacingObjectData>()) {
-      for (size_t i = 0; i < arrayOfAreasToCollideWith.size(); ++i) {
-        if (arrayOfAreasToCollideWith[i] != c) continue;
-        platform::log::info("We raycasted and get an area with points or nor..");
-        isOnGround = false;
-        if (placeInto(*area, static_cast<int>(i), true)) return;
-      }
+Interactable::PassPlan CharacterManager::planDropPass(DropPass, const std::vector<platform::Collider2D*>&) {
+  return PassPlan::Walk;
+}
+
+// Any area of the character's list counts, enabled or not; below, an area passed over is never
+// ground, at the character only one the character may sit in.
+Interactable::DropMet CharacterManager::dropMeets(DropPass pass, platform::Collider2D& c, std::size_t, bool) {
+  if (auto* area = c.gameObject().getComponent<PlacingObjectData>()) {
+    const auto entries = areaEntries(c);
+    for (const int i : entries) {
+      logAreaFound(pass);
       isOnGround = false;
-    } else if (c->gameObject().tag == "Ground") {
-      isOnGround = true;
-      groundMet = true;
+      if (placeInto(*area, i, pass == DropPass::Below)) return DropMet::Ended;
     }
+    if (pass == DropPass::Below) {
+      isOnGround = false;
+      return DropMet::Nothing;
+    }
+    if (!entries.empty()) return DropMet::Nothing;
   }
-  if (groundMet)
-    DetectNearestGround(false);
+  if (c.gameObject().tag != "Ground") return DropMet::Nothing;
+  // At the feet the look reaches past the floor's edges: only a floor under the feet holds them.
+  if (pass == DropPass::AtObject && !standsOn(c, transform().position())) return DropMet::Nothing;
+  return DropMet::Ground;
+}
+
+void CharacterManager::dropOnGround(DropPass pass) {
+  if (pass == DropPass::AtObject)
+    sortAccordingToWorld();
   else
-    ResetMyCharacter();
+    Interactable::dropOnGround(pass);
 }
 
 bool CharacterManager::placeInto(PlacingObjectData& area, int index, bool fromAbove) {
-  auto& t = transform();
-  const Ref<CharacterManager> self(this);
-  const Ref<PlacingObjectData> areaRef(area);
   if (area.arrayOfPoints.empty()) {
-    t.setParent(&area.transform());
-    t.setLocalScale(originalScale);
     if (fromAbove) {
-      const Vec3 end{t.position().x, area.transform().position().y, 0};
-      platform::tweens::moveTo(t, end, 0.5f).onComplete([self, areaRef] {
+      const Ref<CharacterManager> self(this);
+      const Ref<PlacingObjectData> areaRef(area);
+      slideIntoArea(area).onComplete([self, areaRef] {
         if (auto* s = self.get(); s && areaRef)
           s->ChangeMySortingOrderAccordingToPlace(areaRef->getSortingOrderToPlace(), "Default_Layer");
       });
     } else {
+      putIntoArea(area);
       ChangeMySortingOrderAccordingToPlace(area.getSortingOrderToPlace(), "Default_Layer");
     }
     lastInteractedWithObject = &area.gameObject();
@@ -177,15 +153,8 @@ bool CharacterManager::placeInto(PlacingObjectData& area, int index, bool fromAb
   Transform* point = k >= 0 ? area.arrayOfPoints[k].get() : nullptr;
   if (!point) return false;
   PlayARandomPlaceOrItemSound(area.arrayOfObjectPlacedSounds, area.isLoopType, area.myAudioSource);
-  t.setParent(point);
-  t.setLocalScale(originalScale);
-  const Ref<Transform> pointRef(point);
-  platform::tweens::moveTo(t, point->position(), 0.25f).onComplete([self, areaRef, pointRef] {
-    auto* s = self.get();
-    auto* a = areaRef.get();
-    if (!s || !a) return;
-    if (auto* pt = pointRef.get()) a->PlayObjectPlacedEvent(*pt);
-    s->ChangeMySortingOrderAccordingToPlace(a->getSortingOrderToPlace(), "Default_Layer");
+  flyOntoPoint(area, *point, [](Interactable& s, PlacingObjectData* a) {
+    if (a) s.ChangeMySortingOrderAccordingToPlace(a->getSortingOrderToPlace(), "Default_Layer");
   });
   playFirstClipOf(gameObject().getComponent<platform::Animator>(), area.clipToPlay);
   lastInteractedWithObject = &area.gameObject();

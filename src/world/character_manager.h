@@ -45,8 +45,8 @@ class CharacterManager : public Interactable {
   float screenHeightFromCenter = 0;
 
  public:
-  void Awake() override;
   void Start() override;
+  bool isCharacter() const override { return true; }
 
   void InteractedWith() override;
   void ResetMyCharacter();
@@ -65,6 +65,15 @@ class CharacterManager : public Interactable {
   // The hands, the eye area and the head area: out in the room they take things; in the bar they
   // are hidden, so nothing can be put on a character there.
   void ShowBodyAreas(bool shown);
+
+ protected:
+  // The character's rules for the drop's search: a look close around it (0.15) and below it;
+  // landing at it sorts it among the characters, finding nothing sends it back.
+  float dropRadius() const override { return 0.15f; }
+  PassPlan planDropPass(DropPass pass, const std::vector<platform::Collider2D*>& found) override;
+  DropMet dropMeets(DropPass pass, platform::Collider2D& c, std::size_t n, bool last) override;
+  void dropOnGround(DropPass pass) override;
+  void dropFoundNothing() override { ResetMyCharacter(); }
 
  private:
   // One accepted area: placed (true), or full (false: the walk goes on).

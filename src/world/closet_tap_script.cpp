@@ -5,7 +5,7 @@
 #include "world/closet_script.h"
 
 namespace {
-TapActivityRegistration<ClosetTapScript> row("ClosetTapScript", 20, 19, true);
+TapActivityRegistration<ClosetTapScript> row("ClosetTapScript");
 }
 
 void ClosetTapScript::StartActivity() {

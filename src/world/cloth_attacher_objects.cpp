@@ -28,23 +28,35 @@ void ClothAttacherObjects::Start() {
 
 // --- the drop ----------------------------------------------------------------------------------
 
-void ClothAttacherObjects::InteractedWith() {
-  const Vec3 p = transform().position();
+float ClothAttacherObjects::dropRadius() const {
   auto* sprite = mySpriteRenderer.get();
-  const float radius = sprite ? 0.25f * sprite->bounds().size.x : 0;
-  auto under = world().physics2d().overlapCircleAll({p.x, p.y}, radius);
-  // A character the garment may dress comes first: the floor it stands on, found as well, would
-  // otherwise send the garment back before the character is looked at.
-  std::stable_partition(under.begin(), under.end(), [this](const platform::Collider2D* c) {
+  return sprite ? 0.25f * sprite->bounds().size.x : 0;
+}
+
+// A character the garment may dress comes first: the floor it stands on, found as well, would
+// otherwise send the garment back before the character is looked at.
+void ClothAttacherObjects::orderDropCandidates(DropPass pass,
+                                               std::vector<platform::Collider2D*>& found) const {
+  if (pass != DropPass::AtObject) return;
+  std::stable_partition(found.begin(), found.end(), [this](const platform::Collider2D* c) {
     return c->gameObject().tag == targetObjectTag;
   });
-  for (size_t n = 0; n < under.size(); ++n)
-    if (tryUnderGarment(*under[n], n + 1 == under.size())) return;
-  const auto below = world().physics2d().raycastAll({p.x, p.y}, {0, -1});
-  for (size_t n = 0; n < below.size(); ++n)
-    if (tryBelowGarment(*below[n].collider, n + 1 == below.size())) return;
-  // Back by way of the rack slot rather than ResetMe, which would put it last among the rack's
-  // garments and shift the rack's order under its buttons.
+}
+
+Interactable::PassPlan ClothAttacherObjects::planDropPass(DropPass,
+                                                          const std::vector<platform::Collider2D*>&) {
+  return PassPlan::Walk;
+}
+
+Interactable::DropMet ClothAttacherObjects::dropMeets(DropPass pass, platform::Collider2D& c, std::size_t,
+                                                      bool last) {
+  const bool ended = pass == DropPass::AtObject ? tryUnderGarment(c, last) : tryBelowGarment(c, last);
+  return ended ? DropMet::Ended : DropMet::Nothing;
+}
+
+// Back by way of the rack slot rather than ResetMe, which would put it last among the rack's
+// garments and shift the rack's order under its buttons.
+void ClothAttacherObjects::dropFoundNothing() {
   backToRack();
 }
 
@@ -56,17 +68,15 @@ bool ClothAttacherObjects::tryUnderGarment(platform::Collider2D& c, bool last) {
     return character && tryDress(*character);
   }
   if (auto* area = o.getComponent<PlacingObjectData>()) {
-    for (size_t i = 0; i < arrayOfAreasToCollideWith.size(); ++i) {
-      if (arrayOfAreasToCollideWith[i] != &c) continue;
-      platform::log::info("Object is dragged inside an area");
+    for (const int i : areaEntries(c)) {
+      logAreaFound(DropPass::AtObject);
       if (area->arrayOfPoints.empty()) {
-        transform().setParent(&area->transform());
-        transform().setLocalScale(originalScale);
+        putIntoArea(*area);
         ChangeMySortingOrderAccordingToPlace(area->getSortingOrderToPlace(), "Default_Layer");
         followRack(false);
         return true;
       }
-      if (placeOnAreaPoint(*area, static_cast<int>(i), true)) return true;
+      if (placeOnAreaPoint(*area, i, true)) return true;
     }
     return false;
   }
@@ -86,19 +96,15 @@ bool ClothAttacherObjects::tryUnderGarment(platform::Collider2D& c, bool last) {
 bool ClothAttacherObjects::tryBelowGarment(platform::Collider2D& c, bool last) {
   const auto& o = c.gameObject();
   if (auto* area = o.getComponent<PlacingObjectData>()) {
-    for (size_t i = 0; i < arrayOfAreasToCollideWith.size(); ++i) {
-      if (arrayOfAreasToCollideWith[i] != &c) continue;
-      platform::log::info("We raycasted and get an area with points or nor..");
+    for (const int i : areaEntries(c)) {
+      logAreaFound(DropPass::Below);
       if (area->arrayOfPoints.empty()) {
-        auto& t = transform();
-        t.setParent(&area->transform());
-        t.setLocalScale(originalScale);
         ChangeMySortingOrderAccordingToPlace(area->getSortingOrderToPlace(), "Default_Layer");
-        platform::tweens::moveTo(t, {t.position().x, o.transform().position().y, 0}, 0.5f);
+        slideIntoArea(*area);
         followRack(false);
         return true;
       }
-      if (placeOnAreaPoint(*area, static_cast<int>(i), false)) return true;
+      if (placeOnAreaPoint(*area, i, false)) return true;
     }
     return false;
   }
@@ -142,16 +148,9 @@ bool ClothAttacherObjects::placeOnAreaPoint(PlacingObjectData& area, int index, 
   if (!point) return false;
   if (underGarment)
     PlayARandomPlaceOrItemSound(area.arrayOfObjectPlacedSounds, area.isLoopType, area.myAudioSource);
+  flyOntoPoint(area, *point);
   auto& t = transform();
-  t.setParent(point);
-  t.setLocalScale(originalScale);
   ChangeMySortingOrderAccordingToPlace(area.getSortingOrderToPlace(), "Default_Layer");
-  const platform::Ref<PlacingObjectData> areaRef(area);
-  const platform::Ref<Transform> pointRef(point);
-  platform::tweens::moveTo(t, point->position(), 0.25f).onComplete([areaRef, pointRef] {
-    if (auto* a = areaRef.get())
-      if (auto* pt = pointRef.get()) a->PlayObjectPlacedEvent(*pt);
-  });
   if (area.isTouchedObjectReset) {
     const platform::Ref<ClothAttacherObjects> self(this);
     platform::tweens::scaleTo(t, 0.0f, 0.25f).onComplete([self] {

@@ -36,12 +36,20 @@ class ClothAttacherObjects : public Interactable {
 
  public:
   void Start() override;
-  void InteractedWith() override;
 
   void GoToGround();
   void DressSprite();
   void resetDressSprite(const platform::GameObject& startDress);
   void resetPantSprite();
+
+ protected:
+  // The garment's rules for the drop's search: a look within a quarter of its sprite's width, the
+  // characters it may dress first, then below it; every way that finds no place leads to the rack.
+  float dropRadius() const override;
+  void orderDropCandidates(DropPass pass, std::vector<platform::Collider2D*>& found) const override;
+  PassPlan planDropPass(DropPass pass, const std::vector<platform::Collider2D*>& found) override;
+  DropMet dropMeets(DropPass pass, platform::Collider2D& c, std::size_t n, bool last) override;
+  void dropFoundNothing() override;
 
  private:
   // The outcome for one collider under the garment; false: go on with the next one.

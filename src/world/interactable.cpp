@@ -45,9 +45,13 @@ Vec2 xy(const Vec3& v) {
 }
 
 // A thing coming to rest on the floor knocks softly; a character has its own sound when let go.
-void thudOnFloor(const platform::GameObject& o) {
-  if (!Interactable::isCharacterObject || !Interactable::isCharacterObject(o))
-    SoundManager::PlayTouchSound(&SoundManager::floorDropSound);
+void thudOnFloor(const Interactable& item) {
+  if (!item.isCharacter()) SoundManager::PlayTouchSound(&SoundManager::floorDropSound);
+}
+
+bool isCharacterObject(const platform::GameObject& o) {
+  const auto* item = o.getComponent<Interactable>();
+  return item && item->isCharacter();
 }
 }  // namespace
 
@@ -95,92 +99,140 @@ int Interactable::acceptedAreaIndex(const platform::Collider2D& collider) const 
 
 void Interactable::InteractedWith() {
   releaseCharacter();
-  const Vec3 p = transform().position();
-  auto atObject = world().physics2d().overlapCircleAll(xy(p), boundsArea * 0.25f);
-  if (DetectOnlyGroundWithinSomething) {
-    if (anyTaggedGround(atObject)) {
-      ChangeMySortingOrderAccordingToWorld();
-      thudOnFloor(gameObject());
-      return;
-    }
-  } else {
+  SearchDrop();
+}
+
+void Interactable::SearchDrop() {
+  const Vec2 p = xy(transform().position());
+  auto& physics = world().physics2d();
+  for (const DropPass pass : {DropPass::AtObject, DropPass::Below}) {
+    std::vector<platform::Collider2D*> found;
+    if (pass == DropPass::AtObject)
+      found = physics.overlapCircleAll(p, dropRadius());
+    else
+      for (auto& hit : physics.raycastAll(p, {0, -1})) found.push_back(hit.collider);
+    const PassPlan plan = planDropPass(pass, found);
+    if (plan == PassPlan::Decided) return;
+    if (plan == PassPlan::Skip) continue;
+    orderDropCandidates(pass, found);
     bool groundMet = false;
-    for (auto* c : atObject) {
-      if (const int i = acceptedAreaIndex(*c); i >= 0) {
-        if (placeIntoArea(*c, i, true)) return;
-      } else if (isGround(*c)) {
+    for (std::size_t n = 0; n < found.size(); ++n) {
+      const DropMet met = dropMeets(pass, *found[n], n, n + 1 == found.size());
+      if (met == DropMet::Ended) return;
+      if (met == DropMet::Ground) {
         isOnGround = true;
         groundMet = true;
       }
     }
     if (groundMet) {
-      ChangeMySortingOrderAccordingToWorld();
-      thudOnFloor(gameObject());
+      dropOnGround(pass);
       return;
     }
   }
-  dropBelow(xy(p));
+  dropFoundNothing();
 }
 
-void Interactable::dropBelow(Vec2 from) {
+Interactable::PassPlan Interactable::planDropPass(DropPass pass,
+                                                  const std::vector<platform::Collider2D*>& found) {
+  if (pass == DropPass::AtObject) {
+    if (!DetectOnlyGroundWithinSomething) return PassPlan::Walk;
+    if (!anyTaggedGround(found)) return PassPlan::Skip;
+    ChangeMySortingOrderAccordingToWorld();
+    thudOnFloor(*this);
+    return PassPlan::Decided;
+  }
   if (!isCheckDownwards) {
     DetectNearestGround(false);
-    return;
+    return PassPlan::Decided;
   }
-  std::vector<platform::Collider2D*> below;
-  for (auto& hit : world().physics2d().raycastAll(from, {0, -1})) below.push_back(hit.collider);
-  if (DetectOnlyGroundWithinNothing) {
-    if (anyTaggedGround(below))
-      DetectNearestGround(false);
-    else
-      ResetMe();
-    return;
-  }
-  bool groundMet = false;
-  for (auto* c : below) {
-    if (const int i = acceptedAreaIndex(*c); i >= 0) {
-      if (placeIntoArea(*c, i, false)) return;
-    } else if (isGround(*c)) {
-      isOnGround = true;
-      groundMet = true;
-    }
-  }
-  if (groundMet)
+  if (!DetectOnlyGroundWithinNothing) return PassPlan::Walk;
+  if (anyTaggedGround(found))
     DetectNearestGround(false);
   else
     ResetMe();
+  return PassPlan::Decided;
 }
 
-bool Interactable::placeIntoArea(platform::Collider2D& collider, int index, bool atObject) {
+Interactable::DropMet Interactable::dropMeets(DropPass pass, platform::Collider2D& collider, std::size_t,
+                                              bool) {
+  if (const int i = acceptedAreaIndex(collider); i >= 0)
+    return placeIntoArea(collider, i, pass) ? DropMet::Ended : DropMet::Nothing;
+  return isGround(collider) ? DropMet::Ground : DropMet::Nothing;
+}
+
+void Interactable::dropOnGround(DropPass pass) {
+  if (pass == DropPass::Below) {
+    DetectNearestGround(false);
+    return;
+  }
+  ChangeMySortingOrderAccordingToWorld();
+  thudOnFloor(*this);
+}
+
+std::vector<int> Interactable::areaEntries(const platform::Collider2D& collider) const {
+  std::vector<int> entries;
+  for (std::size_t i = 0; i < arrayOfAreasToCollideWith.size(); ++i)
+    if (arrayOfAreasToCollideWith[i] == &collider) entries.push_back(static_cast<int>(i));
+  return entries;
+}
+
+void Interactable::logAreaFound(DropPass pass) {
+  platform::log::info(pass == DropPass::AtObject ? "Object is dragged inside an area"
+                                                 : "We raycasted and get an area with points or nor..");
+}
+
+platform::TweenHandle Interactable::flyOntoPoint(PlacingObjectData& area, platform::Transform& point,
+                                                 Landed landed) {
+  auto& t = transform();
+  t.setParent(&point);
+  t.setLocalScale(originalScale);
+  const Ref<Interactable> self(this);
+  const Ref<PlacingObjectData> areaRef(area);
+  const Ref<platform::Transform> pointRef(point);
+  return platform::tweens::moveTo(t, point.position(), 0.25f)
+      .onComplete([self, areaRef, pointRef, landed = std::move(landed)] {
+        auto* a = areaRef.get();
+        if (auto* pt = pointRef.get(); a && pt) a->PlayObjectPlacedEvent(*pt);
+        if (auto* s = self.get(); s && landed) landed(*s, a);
+      });
+}
+
+void Interactable::putIntoArea(PlacingObjectData& area) {
+  transform().setParent(&area.transform());
+  transform().setLocalScale(originalScale);
+}
+
+platform::TweenHandle Interactable::slideIntoArea(PlacingObjectData& area) {
+  putIntoArea(area);
+  auto& t = transform();
+  return platform::tweens::moveTo(t, {t.position().x, area.transform().position().y, 0}, 0.5f);
+}
+
+bool Interactable::placeIntoArea(platform::Collider2D& collider, int index, DropPass pass) {
+  const bool atObject = pass == DropPass::AtObject;
   platform::GameObject& area = collider.gameObject();
   auto& data = *area.getComponent<PlacingObjectData>();
   auto& t = transform();
-  platform::log::info(atObject ? "Object is dragged inside an area"
-                               : "We raycasted and get an area with points or nor..");
-  const Ref<Interactable> self(this);
-  const Ref<PlacingObjectData> dataRef(data);
+  logAreaFound(pass);
 
   // The ground flag goes only with a placement that happens: a full area passed over must not undo
   // the floor met earlier in the same walk, or the thing would lie on the floor unsorted.
   if (data.arrayOfPoints.empty()) {
     isOnGround = false;
-    t.setParent(&area.transform());
-    t.setLocalScale(originalScale);
-    if (data.isToUseWorldSpace)
-      ChangeMySortingOrderAccordingToWorld();
-    else
-      ChangeMySortingOrderAccordingToPlace(data.getSortingOrderToPlace(),
-                                           atObject ? "Default_Layer" : "Drag_Layer");
     if (atObject) {
+      putIntoArea(data);
+      sortIntoArea(data, "Default_Layer");
       if (data.sortObjectAccordingToPlace) data.SortItemsAccordingToPlacingObject();
     } else {
-      const Vec3 end{t.position().x, area.transform().position().y, 0};
-      platform::tweens::moveTo(t, end, 0.5f).onComplete([self, dataRef] {
+      const Ref<Interactable> self(this);
+      const Ref<PlacingObjectData> dataRef(data);
+      slideIntoArea(data).onComplete([self, dataRef] {
         auto* d = dataRef.get();
         if (d && d->sortObjectAccordingToPlace) d->SortItemsAccordingToPlacingObject();
         if (auto* s = self.get())
           sprite_sorting::setActiveSpritesLayer(s->gameObject(), d ? d->restingLayer() : "Default");
       });
+      sortIntoArea(data, "Drag_Layer");
     }
     playOwnClip(animationToTrigger);
     lastInteractedWithObject = &area;
@@ -193,31 +245,21 @@ bool Interactable::placeIntoArea(platform::Collider2D& collider, int index, bool
   if (!point) return false;
   isOnGround = false;
   PlayARandomPlaceOrItemSound(data.arrayOfObjectPlacedSounds, data.isLoopType, data.myAudioSource);
-  t.setParent(point);
-  t.setLocalScale(originalScale);
-  t.setLocalRotation(originalRotation);
-  if (data.isToUseWorldSpace)
-    ChangeMySortingOrderAccordingToWorld();
-  else
-    ChangeMySortingOrderAccordingToPlace(data.getSortingOrderToPlace(),
-                                         area.tag == "trash" ? "Default_Layer" : "Drag_Layer");
   const bool hand = area.tag == "handObject";
-  if (hand) lockCharacter(data);
-  const Ref<platform::Transform> pointRef(point);
-  platform::tweens::moveTo(t, point->position(), 0.25f).onComplete([self, dataRef, pointRef, hand] {
-    auto* s = self.get();
-    if (!s) return;
-    auto* d = dataRef.get();
-    if (auto* p = pointRef.get(); d && p) d->PlayObjectPlacedEvent(*p);
+  flyOntoPoint(data, *point, [hand](Interactable& s, PlacingObjectData* d) {
     if (hand) {
-      s->releaseCharacter();
+      s.releaseCharacter();
       if (auto* manager = SortOrderManager::instance.get()) manager->SortItems();
     } else if (d && d->sortObjectAccordingToPlace) {
       d->SortItemsAccordingToPlacingObject();
     }
-    sprite_sorting::setActiveSpritesLayer(s->gameObject(), d ? d->restingLayer() : "Default");
+    sprite_sorting::setActiveSpritesLayer(s.gameObject(), d ? d->restingLayer() : "Default");
   });
+  t.setLocalRotation(originalRotation);
+  sortIntoArea(data, area.tag == "trash" ? "Default_Layer" : "Drag_Layer");
+  if (hand) lockCharacter(data);
   if (data.isTouchedObjectReset) {
+    const Ref<Interactable> self(this);
     platform::tweens::scaleTo(t, 0.0f, 0.25f).onComplete([self] {
       if (auto* s = self.get()) s->ResetMe();
     });
@@ -236,6 +278,13 @@ bool Interactable::placeIntoArea(platform::Collider2D& collider, int index, bool
   }
   lastInteractedWithObject = &area;
   return true;
+}
+
+void Interactable::sortIntoArea(PlacingObjectData& data, const std::string& layer) {
+  if (data.isToUseWorldSpace)
+    ChangeMySortingOrderAccordingToWorld();
+  else
+    ChangeMySortingOrderAccordingToPlace(data.getSortingOrderToPlace(), layer);
 }
 
 int Interactable::FindNearestAvailableChildPointInArea(int Index) {
@@ -333,7 +382,7 @@ void Interactable::DetectNearestGround(bool onGround) {
     if (auto* s = self.get()) {
       s->isOnGround = true;
       s->ChangeMySortingOrderAccordingToWorld();
-      thudOnFloor(s->gameObject());
+      thudOnFloor(*s);
     }
   });
 }
@@ -440,7 +489,7 @@ void Interactable::AbandonDrop() {
 void Interactable::ChangeMySortingOrderAccordingToWorld() {
   const Vec3 p = transform().position();
   int base = 0;
-  if (isCharacterObject && isCharacterObject(gameObject())) {
+  if (isCharacter()) {
     for (auto* c :
          world().physics2d().overlapCircleAll(xy(p), 0.4f, platform::LayerMask{"InteractableObject"})) {
       const auto& other = c->gameObject();

@@ -5,6 +5,8 @@
 // straight below it, onto the ground, or back to where it started (ResetMe). Objects standing on the
 // ground are drawn in depth order by their height on screen. Characters, garments and thread
 // attachers derive from it and replace the drop.
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "platform/event.h"
 #include "platform/math.h"
 #include "platform/transform.h"
+#include "platform/tween.h"
 
 class PlacingObjectData;
 
@@ -75,16 +78,16 @@ class Interactable : public platform::Behaviour {
   OnTocuhStart OnTouchDown;
   OnTocuhEnded OnTouchEnded;
 
-  // Seam: CharacterManager installs "carries a CharacterManager" here; unset, nothing is a character
-  // to the depth sort.
-  static inline bool (*isCharacterObject)(const platform::GameObject& object) = nullptr;
+  // A character (CharacterManager) stacks in front of characters it stands against and lands
+  // without the floor's knock.
+  virtual bool isCharacter() const { return false; }
 
   void Awake() override;
   // The set-up before the first frame; subclasses with a set-up of their own call it first.
   void Start() override;
   void OnDestroy() override;
 
-  // The drop, 0.05 s after a drag ends.
+  // The drop, 0.05 s after a drag ends: the search below, read by this kind of thing's rules.
   virtual void InteractedWith();
   // Back to where the object started.
   void ResetMe();
@@ -109,6 +112,43 @@ class Interactable : public platform::Behaviour {
   void AbandonDrop();
 
  protected:
+  // The two passes of a drop: the colliders at the object (a circle around it, in query order),
+  // then those straight below it (a ray down, nearest first).
+  enum class DropPass { AtObject, Below };
+  // What one collider means to the drop: nothing (the walk goes on), ground (remembered for after
+  // the walk), or the end of the drop (placed, or sent somewhere).
+  enum class DropMet { Nothing, Ground, Ended };
+  // Before a pass: walk its colliders, skip the pass, or the pass alone has decided the drop.
+  enum class PassPlan { Walk, Skip, Decided };
+
+  // The search every drop makes. Each pass walks its colliders through dropMeets; a walk that met
+  // ground (the object now stands on it) but ended nothing lands the object (dropOnGround); a drop
+  // that found neither place nor ground ends with dropFoundNothing. The overrides below are the
+  // rules of one kind of thing; Interactable's own are those of a plain object.
+  void SearchDrop();
+  virtual float dropRadius() const { return boundsArea * 0.25f; }
+  virtual void orderDropCandidates(DropPass, std::vector<platform::Collider2D*>&) const {}
+  virtual PassPlan planDropPass(DropPass pass, const std::vector<platform::Collider2D*>& found);
+  // n: the collider's place in its pass; last: it is the pass's last.
+  virtual DropMet dropMeets(DropPass pass, platform::Collider2D& collider, std::size_t n, bool last);
+  virtual void dropOnGround(DropPass pass);
+  virtual void dropFoundNothing() { ResetMe(); }
+
+  // The indices in arrayOfAreasToCollideWith that name the collider, in order.
+  std::vector<int> areaEntries(const platform::Collider2D& collider) const;
+  // "Object is dragged inside an area" at the object, "We raycasted and get an area with points or
+  // nor.." below it.
+  static void logAreaFound(DropPass pass);
+  // The placing step onto a point: the object becomes the point's child (world position kept) at
+  // its original scale and flies onto it in 0.25 s; on landing the area raises its placed event and
+  // then `landed` runs, given the area unless it is gone.
+  using Landed = std::function<void(Interactable&, PlacingObjectData*)>;
+  platform::TweenHandle flyOntoPoint(PlacingObjectData& area, platform::Transform& point, Landed landed = {});
+  // Into an area without points: the area's child (world position kept) at the original scale.
+  void putIntoArea(PlacingObjectData& area);
+  // Found below: into the area, then sliding onto the area's height in 0.5 s.
+  platform::TweenHandle slideIntoArea(PlacingObjectData& area);
+
   // Index of the point to use in the area at Index of arrayOfAreasToCollideWith, or -1.
   int FindNearestAvailableChildPointInArea(int Index);
   // The area's sounds (looped on its source, or once), else the object's own.
@@ -128,9 +168,9 @@ class Interactable : public platform::Behaviour {
 
   // Index of the collider in arrayOfAreasToCollideWith when it is an enabled area, else -1.
   int acceptedAreaIndex(const platform::Collider2D& collider) const;
-  // atObject: found by the overlap at the object (else by the ray below it).
-  bool placeIntoArea(platform::Collider2D& collider, int index, bool atObject);
-  void dropBelow(platform::Vec2 from);
+  bool placeIntoArea(platform::Collider2D& collider, int index, DropPass pass);
+  // Takes the area's sorting order on the layer, or depth-sorts where the area says so.
+  void sortIntoArea(PlacingObjectData& data, const std::string& layer);
   void resetOntoStartArea(PlacingObjectData& area);
   // One of the clips (not empty), uniformly at random.
   const platform::AudioClipRef& randomClip(const std::vector<platform::AudioClipRef>& clips);

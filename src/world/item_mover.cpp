@@ -183,7 +183,7 @@ void ItemMover::OnTouchMoved() {
   const float s = scaleAtHeight(target.y);
   t.setLocalScale({s, s, s});
 
-  if (item->tag == "Character" && characterDragMoved) characterDragMoved();
+  if (item->tag == "Character") OnCharacterDragged.raise();
 }
 
 void ItemMover::OnTouchEnded() {
@@ -240,4 +240,5 @@ void ItemMover::ResetStatics() {
   instance.reset();
   selectedItem.reset();
   previousPosition = {0, 0, 0};
+  OnCharacterDragged.clear();
 }

@@ -8,6 +8,7 @@
 // way and during those 0.05 s new touches are ignored.
 #include "platform/behaviour.h"
 #include "platform/camera.h"
+#include "platform/event.h"
 #include "platform/math.h"
 #include "platform/routine.h"
 #include "platform/transform.h"
@@ -38,9 +39,9 @@ class ItemMover : public platform::Behaviour {
   platform::Vec3 curPosition{0, 0, 0};
   float screenMaxHeight = 0;
 
-  // Seam: CharacterBarController installs "onTouchMove = true, then OnTouchMoved()" on its instance,
-  // run on every move of a dragged character; unset, a carried character only follows the finger.
-  static inline void (*characterDragMoved)() = nullptr;
+  // Raised on every move of a dragged character (the character bar opens a gap under it); with no
+  // subscriber a carried character only follows the finger.
+  static inline platform::Event<> OnCharacterDragged;
 
   void Awake() override;
   void OnEnable() override;

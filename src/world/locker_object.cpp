@@ -11,7 +11,7 @@
 #include "world/tap_guard.h"
 
 namespace {
-TapActivityRegistration<LockerObject> row("LockerObject", 3, 3, true);
+TapActivityRegistration<LockerObject> row("LockerObject");
 
 constexpr double kContentsDelay = 0.1;
 

@@ -8,7 +8,7 @@
 
 namespace {
 platform::globals::ResetRegistration reset(&MaleClothesChangingScript::ResetStatics);
-TapActivityRegistration<MaleClothesChangingScript> row("MaleClothesChangingScript", 14, 4, true);
+TapActivityRegistration<MaleClothesChangingScript> row("MaleClothesChangingScript");
 }  // namespace
 
 void MaleClothesChangingScript::ResetStatics() {

@@ -12,7 +12,7 @@
 #include "world/item_mover.h"
 
 namespace {
-TapActivityRegistration<ObjectGenerator> row("ObjectGenerator", 12, 6, true);
+TapActivityRegistration<ObjectGenerator> row("ObjectGenerator");
 
 constexpr double kDebounce = 0.5;
 

@@ -6,7 +6,7 @@
 #include "world/tap_guard.h"
 
 namespace {
-TapActivityRegistration<StateChangerObject> row("StateChangerObject", 1, 1, true);
+TapActivityRegistration<StateChangerObject> row("StateChangerObject");
 }
 
 void StateChangerObject::Start() {

@@ -8,7 +8,7 @@
 #include "world/tap_guard.h"
 
 namespace {
-TapActivityRegistration<SwitcherObject> row("SwitcherObject", 2, 2, true);
+TapActivityRegistration<SwitcherObject> row("SwitcherObject");
 }
 
 void SwitcherObject::Start() {

@@ -7,6 +7,7 @@
 #include "platform/audio/recording_backend.h"
 #include "platform/sprite_renderer.h"
 #include "support/room_fixture.h"
+#include "world/character_manager.h"
 #include "world/placing_object_data.h"
 
 using namespace platform;
@@ -417,11 +418,6 @@ TEST(InteractableReset, GoesBackToWhereItStarted) {
 }
 
 TEST(InteractableDepthSort, ACharacterDrawsInFrontOfACharacterItStandsAgainst) {
-  struct SeamGuard {
-    decltype(Interactable::isCharacterObject) saved = Interactable::isCharacterObject;
-    ~SeamGuard() { Interactable::isCharacterObject = saved; }
-  } guard;
-  Interactable::isCharacterObject = [](const GameObject& o) { return o.tag == "Character"; };
   struct Case {
     bool neighbourIsCharacter;
     float distance;
@@ -433,10 +429,18 @@ TEST(InteractableDepthSort, ACharacterDrawsInFrontOfACharacterItStandsAgainst) {
     Interactable* me;
     {
       auto batch = room.batch();
-      auto& other = room.item("Other", {c.distance, -2}, 50);
-      if (c.neighbourIsCharacter) other.gameObject().tag = "Character";
-      me = &room.item("Me", {0, -2});
-      me->gameObject().tag = "Character";
+      // A character is an Interactable that is a CharacterManager.
+      auto character = [&](const std::string& name, platform::Vec2 at, int order) -> Interactable& {
+        GameObject& o = room.pickable(name, at, order);
+        room.sorter.arrayOfInteractableObjects.emplace_back(o);
+        o.tag = "Character";
+        return o.addComponent<CharacterManager>();
+      };
+      if (c.neighbourIsCharacter)
+        character("Other", {c.distance, -2}, 50);
+      else
+        room.item("Other", {c.distance, -2}, 50);
+      me = &character("Me", {0, -2}, 0);
     }
     tw.frames(1);
     me->ChangeMySortingOrderAccordingToWorld();

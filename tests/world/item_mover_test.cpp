@@ -8,6 +8,7 @@
 #include "platform/audio.h"
 #include "platform/audio/recording_backend.h"
 #include "platform/collider2d.h"
+#include "platform/global_reset.h"
 #include "platform/input.h"
 #include "platform/line_renderer.h"
 #include "platform/particle_system.h"
@@ -424,14 +425,21 @@ TEST_F(ItemMoverTest, PickUpRestartsTheAnimatedAreaItWasLastPlacedOn) {
   EXPECT_EQ(plain->lastInteractedWithObject.get(), shelf);  // an area without animator is kept
 }
 
+// A listener of an earlier test (or an earlier launch) must never hear the next one's characters.
+TEST(ItemMoverStatics, AResetForgetsWhoListensToCarriedCharacters) {
+  TestWorld tw;
+  int heard = 0;
+  ItemMover::OnCharacterDragged.subscribe(tw->createObject("Listener"), [&heard] { ++heard; });
+  ItemMover::OnCharacterDragged.raise();
+  platform::globals::resetAll();
+  ItemMover::OnCharacterDragged.raise();
+  EXPECT_EQ(heard, 1);
+}
+
 TEST_F(ItemMoverTest, ACarriedCharacterKeepsItsPartsLiveAndTellsTheCharacterBar) {
   static int barMoves;
   barMoves = 0;
-  struct SeamGuard {
-    decltype(ItemMover::characterDragMoved) saved = ItemMover::characterDragMoved;
-    ~SeamGuard() { ItemMover::characterDragMoved = saved; }
-  } guard;
-  ItemMover::characterDragMoved = [] { ++barMoves; };
+  ItemMover::OnCharacterDragged.subscribe(tw->createObject("Bar"), [] { ++barMoves; });
   Interactable* part;
   GameObject* hand;
   {
