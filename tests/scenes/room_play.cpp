@@ -8,6 +8,7 @@
 #include "platform/input.h"
 #include "platform/physics2d.h"
 #include "platform/sprite_renderer.h"
+#include "shell/go_to_new_scene_script.h"
 #include "world/camera_controller.h"
 #include "world/cloth_attacher_objects.h"
 #include "world/interactable.h"
@@ -119,7 +120,8 @@ bool accountedFor(const std::string& place) {
 }
 
 void keepInTheRoom(TestWorld& tw) {
-  for (const char* way : {"DoorToLobby", "ExitButton", "SettingsButton"})
+  for (auto* door : tw->findObjectsOfType<GoToNewSceneScript>()) door->gameObject().setActive(false);
+  for (const char* way : {"ExitButton", "SettingsButton"})
     if (platform::GameObject* o = tw->find(way)) o->setActive(false);
 }
 

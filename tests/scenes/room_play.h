@@ -43,7 +43,7 @@ std::string restingPlace(TestWorld& tw, const StartPlace& start);
 // Whether a resting place is one a child can find the thing at again.
 bool accountedFor(const std::string& place);
 
-// Switches off the room's ways out (its door, the map button, the settings button with its home
+// Switches off the room's ways out (its doors, the map button, the settings button with its home
 // button), so that a random stream stays in the room it checks.
 void keepInTheRoom(TestWorld& tw);
 
