@@ -7,7 +7,6 @@
 // Layout (world units): the room spans x -14..14 and y -5..5; the floor's top edge is at y -1.8
 // and things dropped above the room settle at the floor's y (-3.4). The far left (x -14..-9.5) is
 // kept free for a wardrobe.
-#include "scenes/character_content.h"
 #include "scenes/room.h"
 #include "scenes/room_registration.h"
 #include "shell/scene_table.h"
@@ -159,6 +158,16 @@ const std::vector<ItemDef> kItems{
      .isOnGround = false},
 };
 
+// The family on the bed, with the wardrobe and the rack of garments to dress them from.
+const characters::CastDef kCast{
+    .seats = {"BedTop"},
+    .holdables = {"Pillow", "Book", "AlarmClock", "Sock", "SockBlue", "Slippers", "ToyDuck", "ToyRocket",
+                  "ToyBlock"},
+    .props = characters::familyProps({-0.9f, -4.2f, 0}, {7.4f, -4.3f, 0}, {-2.6f, -4.4f, 0},
+                                     {"ChestTop", "BedTop"}),
+    .wardrobe = true,
+};
+
 const rooms::RoomDef kRoom{
     .background = {.sprite = "bedroom/background", .size = {28, 10}},
     .floorPosition = {0, -3.4f, 0},
@@ -170,7 +179,7 @@ const rooms::RoomDef kRoom{
     .generators = kGenerators,
     .areas = kAreas,
     .items = kItems,
-    .cast = characters::addBedroomCast,
+    .cast = kCast,
     .doors = {{.name = "DoorToLobby", .position = {12.4f, 0.1f, 0}}},
 };
 

@@ -11,7 +11,6 @@
 // and things dropped above the room settle at the floor's y (-3.4). Furniture stands at the back
 // of the floor (its feet at y -2.6). Areas sit over the tops they belong to; their points are where
 // the centre of a placed thing goes.
-#include "scenes/character_content.h"
 #include "scenes/room.h"
 #include "scenes/room_registration.h"
 #include "shell/scene_table.h"
@@ -398,6 +397,26 @@ const std::vector<ItemDef> kItems{
      .isOnGround = false},
 };
 
+// The family at the kitchen table: a chair to sit on, and the food and toys they may hold.
+const characters::CastDef kCast{
+    .furniture = {{.name = "KitchenChair",
+                   .sprite = "characters/chair",
+                   .position = {5.6f, -2.3f, 0},
+                   .size = {1.8f, 2.4f},
+                   .order = 2}},
+    .areas = {{.name = "ChairSeat",
+               .furniture = "KitchenChair",
+               .position = {5.6f, -2.2f, 0},
+               .size = {1.8f, 1.2f},
+               .points = {{0, -0.1f}},
+               .sounds = {"place_soft"}}},
+    .seats = {"ChairSeat"},
+    .holdables = {"CupRed", "CupYellow", "Apple", "Banana", "Orange", "Cupcake", "Bread", "Carrot", "Cheese",
+                  "Milk", "Teddy", "Ball"},
+    .props = characters::familyProps({-10.5f, -3.6f, 0}, {-4.6f, -3.9f, 0}, {1.6f, -3.8f, 0},
+                                     {"TableTop", "CounterTop"}),
+};
+
 const rooms::RoomDef kRoom{
     .background = {.sprite = "kitchen/background", .size = {32, 10}},
     .floorPosition = {0, -3.4f, 0},
@@ -409,7 +428,7 @@ const rooms::RoomDef kRoom{
     .generators = kGenerators,
     .areas = kAreas,
     .items = kItems,
-    .cast = characters::addKitchenCast,
+    .cast = kCast,
     .doors =
         {{.name = "DoorToLobby", .sign = "", .position = {3.7f, -0.4f, 0}, .size = {1.8f, 2.8f}, .order = 1}},
 };

@@ -19,7 +19,6 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/world.h"
-#include "scenes/character_content.h"
 #include "scenes/room.h"
 #include "scenes/room_registration.h"
 #include "scenes/shell_ui.h"
@@ -207,10 +206,14 @@ void addTourAndButtons(rooms::RoomBuilder& room) {
   });
 }
 
-void addCast(rooms::RoomBuilder& room) {
-  characters::addLivingRoomCast(room);
-  characters::addToyOnAThread(room);
-}
+// The family on the sofa with the toys, and the yo-yo on its string.
+const characters::CastDef kCast{
+    .seats = {"SofaSeat"},
+    .holdables = {"Duck", "Rocket", "BlockYellow", "Robot", "BlockRed", "BlockBlue"},
+    .props =
+        characters::familyProps({-1.2f, -4.2f, 0}, {6, -4.4f, 0}, {-8, -4.3f, 0}, {"ShelfTop", "ToyBox"}),
+    .toyOnAThread = true,
+};
 
 const rooms::RoomDef kRoom{
     .background = {.sprite = "living_room/background", .size = {28, 16}},
@@ -221,7 +224,7 @@ const rooms::RoomDef kRoom{
     .furniture = kFurniture,
     .areas = kAreas,
     .items = kItems,
-    .cast = addCast,
+    .cast = kCast,
     .doors = {{.name = "DoorToLobby", .position = {1.2f, -1, 0}, .order = 1}},
     .extras = addTourAndButtons,
 };

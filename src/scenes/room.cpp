@@ -16,7 +16,7 @@ void BuildRoom(platform::World& world, const std::string& sceneName, const RoomD
   furniture.generators(def.generators);
   room.areas(def.areas);
   room.items(def.items);
-  if (def.cast) def.cast(room);
+  if (def.cast) characters::addCast(room, *def.cast);
   for (const DoorDef& door : def.doors) AddDoor(world, door);
   furniture.finish();
   room.finish();
@@ -24,7 +24,7 @@ void BuildRoom(platform::World& world, const std::string& sceneName, const RoomD
   if (def.extras) def.extras(room);
   AddExitButton(world);
   scenes::SettingsPanelBuilder::addSettingsPanel(world, def.settings);
-  scenes::SettingsPanelBuilder::addRateUsPrompt(world, {.hasCharacterButton = static_cast<bool>(def.cast)});
+  scenes::SettingsPanelBuilder::addRateUsPrompt(world, {.hasCharacterButton = def.cast.has_value()});
 }
 
 }  // namespace rooms

@@ -17,6 +17,7 @@
 
 #include "platform/game_object.h"
 #include "platform/math.h"
+#include "scenes/character_content.h"
 #include "scenes/door_builder.h"
 #include "scenes/furniture_builder.h"
 #include "scenes/room_builder.h"
@@ -64,7 +65,7 @@ struct RoomDef {
   std::vector<AreaDef> areas{};
   std::vector<ItemDef> items{};
   // The family with the character bar and the props that come with them; none without.
-  std::function<void(RoomBuilder&)> cast{};
+  std::optional<characters::CastDef> cast{};
   std::vector<DoorDef> doors{};
 
   // What only this room has, built once the rest is listed with its suspension (the room's own
