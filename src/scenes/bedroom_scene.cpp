@@ -1,4 +1,4 @@
-// "3-Bedroom": a bedroom a little wider than one and a half screens, panned sideways with a finger.
+// A bedroom a little wider than one and a half screens, panned sideways with a finger.
 // The bed changes its blanket at each tap, the night lamp lights up and plays a lullaby, the chest
 // of drawers opens to show the socks inside, and the toy box hands a toy straight into the finger.
 // Pillows, books, the clock, slippers and toys can go on the bed, on the chest, into the open
@@ -7,31 +7,15 @@
 // Layout (world units): the room spans x -14..14 and y -5..5; the floor's top edge is at y -1.8
 // and things dropped above the room settle at the floor's y (-3.4). The far left (x -14..-9.5) is
 // kept free for a wardrobe.
-#include "platform/scene_registry.h"
-#include "platform/world.h"
-#include "scenes/character_content.h"
-#include "scenes/door_builder.h"
-#include "scenes/exit_button_builder.h"
-#include "scenes/furniture_builder.h"
-#include "scenes/room_builder.h"
-#include "scenes/settings_panel_builder.h"
-#include "world/camera_controller.h"
+#include "scenes/room.h"
+#include "scenes/room_registration.h"
+#include "shell/scene_table.h"
 
 namespace {
 
 using rooms::AreaDef;
 using rooms::ItemDef;
 using rooms::SpriteDef;
-
-const rooms::RoomDef kRoom{
-    .name = "3-Bedroom",
-    .background = {.name = "Background", .sprite = "bedroom/background", .size = {28, 10}, .order = -50},
-    .floorPosition = {0, -3.4f, 0},
-    .floorSize = {28, 3.2f},
-    .BottomYLimit = -3.4f,
-    .minScaling = 0.9f,
-    .maxScaling = 1,
-};
 
 const std::vector<SpriteDef> kFurniture{
     {.name = "NightStand",
@@ -174,26 +158,36 @@ const std::vector<ItemDef> kItems{
      .isOnGround = false},
 };
 
-void build(platform::World& world) {
-  rooms::RoomBuilder room(world, kRoom);
-  room.sprites(kFurniture);
-  rooms::FurnitureBuilder furniture(room);
-  furniture.stateChangers(kChangers);
-  furniture.switches(kSwitches);
-  furniture.cupboards(kCupboards);
-  furniture.generators(kGenerators);
-  room.areas(kAreas);
-  room.items(kItems);
-  characters::addBedroomCast(room);
-  AddDoor(world, {.name = "DoorToLobby", .position = {12.4f, 0.1f, 0}});
-  furniture.finish();
-  room.finish();
-  room.camera().addComponent<CameraController>();
-  AddExitButton(world);
-  scenes::SettingsPanelBuilder::addSettingsPanel(world);
-  scenes::SettingsPanelBuilder::addRateUsPrompt(world);
-}
+// The family on the bed, with the wardrobe and the rack of garments to dress them from.
+const characters::CastDef kCast{
+    .seats = {"BedTop"},
+    .holdables = {"Pillow", "Book", "AlarmClock", "Sock", "SockBlue", "Slippers", "ToyDuck", "ToyRocket",
+                  "ToyBlock"},
+    .props = characters::familyProps({-0.9f, -4.2f, 0}, {7.4f, -4.3f, 0}, {-2.6f, -4.4f, 0},
+                                     {"ChestTop", "BedTop"}),
+    .wardrobe = true,
+};
 
-platform::SceneRegistration registration("3-Bedroom", build);
+const rooms::RoomDef kRoom{
+    .background = {.sprite = "bedroom/background", .size = {28, 10}},
+    .floorPosition = {0, -3.4f, 0},
+    .floorSize = {28, 3.2f},
+    .furniture = kFurniture,
+    .cupboards = kCupboards,
+    .switches = kSwitches,
+    .stateChangers = kChangers,
+    .generators = kGenerators,
+    .areas = kAreas,
+    .items = kItems,
+    .cast = kCast,
+    .doors = {{.name = "DoorToLobby", .position = {12.4f, 0.1f, 0}}},
+};
+
+const rooms::RoomRegistration registration{{.number = SceneTable::kBedroom,
+                                            .scene = "3-Bedroom",
+                                            .caption = "Bedroom",
+                                            .icon = "shell/icon_bedroom",
+                                            .card = 4,
+                                            .room = &kRoom}};
 
 }  // namespace

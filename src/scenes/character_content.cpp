@@ -88,20 +88,6 @@ constexpr float kPointSpacing = 2.0f;  // the whole bar fits a 16:9 view, so not
 constexpr float kBarScale = 0.7f;      // CharacterBarController's CharacterScalingUpFactor
 constexpr float kHeadY = 2.3f;         // the head's rest height above the feet at size 1
 
-// What a room lets the cast do, by the names of the room's own objects.
-struct CastDef {
-  std::vector<const char*> seats{};      // placing areas a character may sit in
-  std::vector<const char*> holdables{};  // things of the room a character may hold
-};
-
-// Where a prop may rest on a character.
-enum class Spot { Hand, Eyes, Head };
-
-struct PropDef {
-  rooms::ItemDef item;
-  Spot spot;
-};
-
 // --- building blocks ---------------------------------------------------------------------------
 
 GameObject& part(platform::World& w, const std::string& name, Transform& parent, Vec2 at) {
@@ -321,7 +307,8 @@ void mayRestOn(rooms::RoomBuilder& room, const char* name,
   item->arrayOfAreasToCollideWith.insert(item->arrayOfAreasToCollideWith.end(), areas.begin(), areas.end());
 }
 
-void buildCast(rooms::RoomBuilder& room, const CastDef& def, const std::vector<PropDef>& props) {
+void buildCast(rooms::RoomBuilder& room, const CastDef& def) {
+  const std::vector<PropDef>& props = def.props;
   std::vector<rooms::ItemDef> items;
   for (const PropDef& p : props) items.push_back(p.item);
   room.items(items);
@@ -341,7 +328,9 @@ void buildCast(rooms::RoomBuilder& room, const CastDef& def, const std::vector<P
   for (const PropDef& p : props) mayRestOn(room, p.item.name, spots(cast, p.spot));
 }
 
-std::vector<PropDef> propsAt(Vec3 glasses, Vec3 hat, Vec3 cup, const std::vector<const char*>& areas) {
+}  // namespace
+
+std::vector<PropDef> familyProps(Vec3 glasses, Vec3 hat, Vec3 cup, const std::vector<const char*>& areas) {
   return {
       {{.name = "Glasses",
         .sprite = "characters/glasses",
@@ -360,34 +349,6 @@ std::vector<PropDef> propsAt(Vec3 glasses, Vec3 hat, Vec3 cup, const std::vector
       {{.name = "GreenCup", .sprite = "characters/cup", .size = {0.8f, 0.8f}, .areas = areas, .at = cup},
        Spot::Hand},
   };
-}
-
-}  // namespace
-
-void addKitchenCast(rooms::RoomBuilder& room) {
-  room.sprite({.name = "KitchenChair",
-               .sprite = "characters/chair",
-               .position = {5.6f, -2.3f, 0},
-               .size = {1.8f, 2.4f},
-               .order = 2});
-  room.areas({{.name = "ChairSeat",
-               .furniture = "KitchenChair",
-               .position = {5.6f, -2.2f, 0},
-               .size = {1.8f, 1.2f},
-               .points = {{0, -0.1f}},
-               .sounds = {"place_soft"}}});
-  buildCast(room,
-            {.seats = {"ChairSeat"},
-             .holdables = {"CupRed", "CupYellow", "Apple", "Banana", "Orange", "Cupcake", "Bread", "Carrot",
-                           "Cheese", "Milk", "Teddy", "Ball"}},
-            propsAt({-10.5f, -3.6f, 0}, {-4.6f, -3.9f, 0}, {1.6f, -3.8f, 0}, {"TableTop", "CounterTop"}));
-}
-
-void addLivingRoomCast(rooms::RoomBuilder& room) {
-  buildCast(room,
-            {.seats = {"SofaSeat"},
-             .holdables = {"Duck", "Rocket", "BlockYellow", "Robot", "BlockRed", "BlockBlue"}},
-            propsAt({-1.2f, -4.2f, 0}, {6, -4.4f, 0}, {-8, -4.3f, 0}, {"ShelfTop", "ToyBox"}));
 }
 
 namespace {
@@ -463,18 +424,8 @@ void buildRack(rooms::RoomBuilder& room) {
     g.setActive(i == 0);
   }
 }
-}  // namespace
 
-void addBedroomCast(rooms::RoomBuilder& room) {
-  buildWardrobe(room);
-  buildRack(room);
-  buildCast(room,
-            {.seats = {"BedTop"},
-             .holdables = {"Pillow", "Book", "AlarmClock", "Sock", "SockBlue", "Slippers", "ToyDuck",
-                           "ToyRocket", "ToyBlock"}},
-            propsAt({-0.9f, -4.2f, 0}, {7.4f, -4.3f, 0}, {-2.6f, -4.4f, 0}, {"ChestTop", "BedTop"}));
-}
-
+// A yo-yo on a string from a peg under the living room's high shelf, and the hook it hangs on.
 void addToyOnAThread(rooms::RoomBuilder& room) {
   platform::World& w = room.world();
   // The peg under the high shelf holds the string; a tap on it lifts the string over the room.
@@ -523,6 +474,19 @@ void addToyOnAThread(rooms::RoomBuilder& room) {
   toy.maxY = 2.2f;
   if (GameObject* hook = room.named("YoyoHook"))
     toy.arrayOfAreasToCollideWith.emplace_back(hook->getComponent<platform::Collider2D>());
+}
+
+}  // namespace
+
+void addCast(rooms::RoomBuilder& room, const CastDef& cast) {
+  room.sprites(cast.furniture);
+  room.areas(cast.areas);
+  if (cast.wardrobe) {
+    buildWardrobe(room);
+    buildRack(room);
+  }
+  buildCast(room, cast);
+  if (cast.toyOnAThread) addToyOnAThread(room);
 }
 
 }  // namespace characters

@@ -2,7 +2,6 @@
 
 #include "platform/audio.h"
 #include "platform/collider2d.h"
-#include "platform/scene_registry.h"
 #include "platform/sprite_renderer.h"
 #include "platform/world.h"
 #include "shell/go_to_new_scene_script.h"
@@ -19,8 +18,7 @@ platform::GameObject& AddDoor(platform::World& world, const DoorDef& door) {
       o.addComponent<platform::SpriteRenderer>(platform::Sprite{.name = door.sprite, .size = door.size});
   renderer.sortingOrder = door.order;
   // A door to a room this build does not have stays shut: it is drawn, but a tap does nothing.
-  const auto target = SceneTable::NameOf(door.sceneNumber);
-  if (target && platform::scenes::find(*target)) {
+  if (SceneTable::IsBuilt(door.sceneNumber)) {
     o.addComponent<platform::BoxCollider2D>().setSize(door.size);
     o.addComponent<SortOrderScript>();
     auto& go = o.addComponent<GoToNewSceneScript>();

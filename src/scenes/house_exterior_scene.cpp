@@ -1,27 +1,13 @@
-// "5-House Exterior": the front of the house on a sunny day, one screen wide. Four doors lead in:
+// The front of the house on a sunny day, one screen wide. Four doors lead in:
 // the front door to the hall, the left one to the kitchen, the right one to the living room and
 // the balcony door to the bedroom. The map button in the corner leads to the room selection.
 //
 // Layout (world units): the screen shows x -8.9..8.9 and y -5..5; the grass starts at y -3.
-#include "platform/scene_registry.h"
-#include "platform/world.h"
-#include "scenes/door_builder.h"
-#include "scenes/exit_button_builder.h"
-#include "scenes/room_builder.h"
-#include "scenes/settings_panel_builder.h"
+#include "scenes/room.h"
+#include "scenes/room_registration.h"
 #include "shell/scene_table.h"
 
 namespace {
-
-const rooms::RoomDef kRoom{
-    .name = "5-House Exterior",
-    .background = {.name = "Background",
-                   .sprite = "shell/exterior_background",
-                   .size = {18, 10},
-                   .order = -50},
-    .floorPosition = {0, -4, 0},
-    .floorSize = {18, 2},
-};
 
 const std::vector<rooms::SpriteDef> kScenery{
     {.name = "House",
@@ -60,16 +46,20 @@ const std::vector<DoorDef> kDoors{
      .sceneNumber = SceneTable::kBedroom},
 };
 
-void build(platform::World& world) {
-  rooms::RoomBuilder room(world, kRoom);
-  room.sprites(kScenery);
-  for (const DoorDef& door : kDoors) AddDoor(world, door);
-  room.finish();
-  AddExitButton(world);
-  scenes::SettingsPanelBuilder::addSettingsPanel(world);
-  scenes::SettingsPanelBuilder::addRateUsPrompt(world, {.hasCharacterButton = false});
-}
+const rooms::RoomDef kRoom{
+    .background = {.sprite = "shell/exterior_background", .size = {18, 10}},
+    .camera = rooms::CameraDef::Still,
+    .floorPosition = {0, -4, 0},
+    .floorSize = {18, 2},
+    .furniture = kScenery,
+    .doors = kDoors,
+};
 
-const platform::SceneRegistration registration("5-House Exterior", build);
+const rooms::RoomRegistration registration{{.number = SceneTable::kHouseExterior,
+                                            .scene = "5-House Exterior",
+                                            .caption = "Outside",
+                                            .icon = "shell/icon_outside",
+                                            .card = 6,
+                                            .room = &kRoom}};
 
 }  // namespace

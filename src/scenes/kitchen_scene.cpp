@@ -1,4 +1,4 @@
-// "2-Kitchen": a kitchen twice as wide as the screen, panned sideways with a finger. Plates, cups,
+// A kitchen twice as wide as the screen, panned sideways with a finger. Plates, cups,
 // food, pots and toys can be carried to the counter, the hob, the table, the plate rack, the shelf
 // or the floor; the bin takes anything that is not a toy and hands it back at its start.
 //
@@ -11,32 +11,15 @@
 // and things dropped above the room settle at the floor's y (-3.4). Furniture stands at the back
 // of the floor (its feet at y -2.6). Areas sit over the tops they belong to; their points are where
 // the centre of a placed thing goes.
-#include "platform/scene_registry.h"
-#include "platform/world.h"
-#include "scenes/character_content.h"
-#include "scenes/door_builder.h"
-#include "scenes/exit_button_builder.h"
-#include "scenes/furniture_builder.h"
-#include "scenes/room_builder.h"
-#include "scenes/settings_panel_builder.h"
-#include "world/camera_controller.h"
+#include "scenes/room.h"
+#include "scenes/room_registration.h"
+#include "shell/scene_table.h"
 
 namespace {
 
 using rooms::AreaDef;
 using rooms::ItemDef;
 using rooms::SpriteDef;
-
-const rooms::RoomDef kRoom{
-    .name = "2-Kitchen",
-    .background = {.name = "Background", .sprite = "kitchen/background", .size = {32, 10}, .order = -50},
-    .floorPosition = {0, -3.4f, 0},
-    .floorSize = {32, 3.2f},
-    // Carried things keep their size on the floor and shrink a little as they rise.
-    .BottomYLimit = -3.4f,
-    .minScaling = 0.9f,
-    .maxScaling = 1,
-};
 
 const std::vector<SpriteDef> kFurniture{
     {.name = "Counter", .sprite = "kitchen/counter", .position = {-8, -1, 0}, .size = {6, 3.2f}, .order = 2},
@@ -414,28 +397,47 @@ const std::vector<ItemDef> kItems{
      .isOnGround = false},
 };
 
-void build(platform::World& world) {
-  rooms::RoomBuilder room(world, kRoom);
-  room.sprites(kFurniture);
-  rooms::FurnitureBuilder furniture(room);
-  furniture.cupboards(kCupboards);
-  furniture.switches(kSwitches);
-  furniture.stateChangers(kChangers);
-  furniture.generators(kGenerators);
-  room.areas(kAreas);
-  room.items(kItems);
-  characters::addKitchenCast(room);
-  AddDoor(
-      world,
-      {.name = "DoorToLobby", .sign = "", .position = {3.7f, -0.4f, 0}, .size = {1.8f, 2.8f}, .order = 1});
-  furniture.finish();
-  room.finish();
-  room.camera().addComponent<CameraController>();
-  AddExitButton(world);
-  scenes::SettingsPanelBuilder::addSettingsPanel(world);
-  scenes::SettingsPanelBuilder::addRateUsPrompt(world);
-}
+// The family at the kitchen table: a chair to sit on, and the food and toys they may hold.
+const characters::CastDef kCast{
+    .furniture = {{.name = "KitchenChair",
+                   .sprite = "characters/chair",
+                   .position = {5.6f, -2.3f, 0},
+                   .size = {1.8f, 2.4f},
+                   .order = 2}},
+    .areas = {{.name = "ChairSeat",
+               .furniture = "KitchenChair",
+               .position = {5.6f, -2.2f, 0},
+               .size = {1.8f, 1.2f},
+               .points = {{0, -0.1f}},
+               .sounds = {"place_soft"}}},
+    .seats = {"ChairSeat"},
+    .holdables = {"CupRed", "CupYellow", "Apple", "Banana", "Orange", "Cupcake", "Bread", "Carrot", "Cheese",
+                  "Milk", "Teddy", "Ball"},
+    .props = characters::familyProps({-10.5f, -3.6f, 0}, {-4.6f, -3.9f, 0}, {1.6f, -3.8f, 0},
+                                     {"TableTop", "CounterTop"}),
+};
 
-platform::SceneRegistration registration("2-Kitchen", build);
+const rooms::RoomDef kRoom{
+    .background = {.sprite = "kitchen/background", .size = {32, 10}},
+    .floorPosition = {0, -3.4f, 0},
+    .floorSize = {32, 3.2f},
+    .furniture = kFurniture,
+    .cupboards = kCupboards,
+    .switches = kSwitches,
+    .stateChangers = kChangers,
+    .generators = kGenerators,
+    .areas = kAreas,
+    .items = kItems,
+    .cast = kCast,
+    .doors =
+        {{.name = "DoorToLobby", .sign = "", .position = {3.7f, -0.4f, 0}, .size = {1.8f, 2.8f}, .order = 1}},
+};
+
+const rooms::RoomRegistration registration{{.number = SceneTable::kKitchen,
+                                            .scene = "2-Kitchen",
+                                            .caption = "Kitchen",
+                                            .icon = "shell/icon_kitchen",
+                                            .card = 2,
+                                            .room = &kRoom}};
 
 }  // namespace

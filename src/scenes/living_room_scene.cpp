@@ -1,4 +1,4 @@
-// "7-Living Room": a living room wider and taller than the screen. On entering, the camera tours
+// A living room wider and taller than the screen. On entering, the camera tours
 // the whole room (an animation event on the camera starts CameraController1's tour half a second
 // in); after it the room pans on both axes. Toys can be carried to the sofa, the toy box, the
 // high shelf or the floor; the family waits in the character bar and can sit on the sofa, and a
@@ -14,18 +14,15 @@
 #include "core/sound_manager.h"
 #include "platform/animator.h"
 #include "platform/audio.h"
-#include "platform/scene_registry.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/world.h"
-#include "scenes/character_content.h"
-#include "scenes/door_builder.h"
-#include "scenes/exit_button_builder.h"
-#include "scenes/room_builder.h"
-#include "scenes/settings_panel_builder.h"
+#include "scenes/room.h"
+#include "scenes/room_registration.h"
 #include "scenes/shell_ui.h"
+#include "shell/scene_table.h"
 #include "world/camera_controller1.h"
 
 namespace {
@@ -34,17 +31,6 @@ using platform::Vec2;
 using rooms::AreaDef;
 using rooms::ItemDef;
 using rooms::SpriteDef;
-
-const rooms::RoomDef kRoom{
-    .name = "7-Living Room",
-    .background = {.name = "Background", .sprite = "living_room/background", .size = {28, 16}, .order = -50},
-    .floorPosition = {0, -4, 0},
-    .floorSize = {28, 5.3f},
-    .floorOffset = {0, -1.35f},
-    .BottomYLimit = -4,
-    .minScaling = 0.9f,
-    .maxScaling = 1,
-};
 
 const std::vector<SpriteDef> kFurniture{
     {.name = "Rug", .sprite = "living_room/rug", .position = {3, -4.1f, 0}, .size = {8, 1.6f}, .order = 0},
@@ -186,15 +172,9 @@ std::shared_ptr<const platform::AnimatorController> openingTourTrigger() {
       platform::AnimatorController{.name = "LivingRoomCamera", .clips = {clip}});
 }
 
-void build(platform::World& world) {
-  rooms::RoomBuilder room(world, kRoom);
-  room.sprites(kFurniture);
-  room.areas(kAreas);
-  room.items(kItems);
-  characters::addLivingRoomCast(room);
-  characters::addToyOnAThread(room);
-  AddDoor(world, {.name = "DoorToLobby", .position = {1.2f, -1, 0}, .order = 1});
-  room.finish();
+// The locked buttons, and the camera's opening tour and pan (CameraController1).
+void addTourAndButtons(rooms::RoomBuilder& room) {
+  platform::World& world = room.world();
 
   platform::GameObject& canvas = world.createObject("Canvas");
   canvas.addComponent<platform::Canvas>();
@@ -224,11 +204,36 @@ void build(platform::World& world) {
   world.find("MusicButton")->getComponent<platform::Button>()->onClick.push_back([bell] {
     if (SoundManager* sound = SoundManager::instance.get()) sound->PlayEffect(bell);
   });
-  AddExitButton(world);
-  scenes::SettingsPanelBuilder::addSettingsPanel(world);
-  scenes::SettingsPanelBuilder::addRateUsPrompt(world);
 }
 
-platform::SceneRegistration registration("7-Living Room", build);
+// The family on the sofa with the toys, and the yo-yo on its string.
+const characters::CastDef kCast{
+    .seats = {"SofaSeat"},
+    .holdables = {"Duck", "Rocket", "BlockYellow", "Robot", "BlockRed", "BlockBlue"},
+    .props =
+        characters::familyProps({-1.2f, -4.2f, 0}, {6, -4.4f, 0}, {-8, -4.3f, 0}, {"ShelfTop", "ToyBox"}),
+    .toyOnAThread = true,
+};
+
+const rooms::RoomDef kRoom{
+    .background = {.sprite = "living_room/background", .size = {28, 16}},
+    .camera = rooms::CameraDef::Still,
+    .floorPosition = {0, -4, 0},
+    .floorSize = {28, 5.3f},
+    .floorOffset = {0, -1.35f},
+    .furniture = kFurniture,
+    .areas = kAreas,
+    .items = kItems,
+    .cast = kCast,
+    .doors = {{.name = "DoorToLobby", .position = {1.2f, -1, 0}, .order = 1}},
+    .extras = addTourAndButtons,
+};
+
+const rooms::RoomRegistration registration{{.number = SceneTable::kLivingRoom,
+                                            .scene = "7-Living Room",
+                                            .caption = "Living Room",
+                                            .icon = "shell/icon_living_room",
+                                            .card = 3,
+                                            .room = &kRoom}};
 
 }  // namespace

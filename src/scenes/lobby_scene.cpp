@@ -1,33 +1,18 @@
-// "1-Lobby": the hall of the house, half as wide again as the screen and panned with a finger.
+// The hall of the house, half as wide again as the screen and panned with a finger.
 // Doors along the back wall lead to the kitchen, the living room, the bedroom and back outside; a
 // bench and the floor take the toys a child carries about.
 //
 // Layout (world units): the hall spans x -13..13 and y -5..5; the floor's top edge is at y -2
 // and things dropped above the hall settle at the floor's y (-3.5).
-#include "platform/scene_registry.h"
-#include "platform/world.h"
-#include "scenes/door_builder.h"
-#include "scenes/exit_button_builder.h"
-#include "scenes/room_builder.h"
-#include "scenes/settings_panel_builder.h"
+#include "scenes/room.h"
+#include "scenes/room_registration.h"
 #include "shell/scene_table.h"
-#include "world/camera_controller.h"
 
 namespace {
 
 using rooms::AreaDef;
 using rooms::ItemDef;
 using rooms::SpriteDef;
-
-const rooms::RoomDef kRoom{
-    .name = "1-Lobby",
-    .background = {.name = "Background", .sprite = "shell/lobby_background", .size = {26, 10}, .order = -50},
-    .floorPosition = {0, -3.5f, 0},
-    .floorSize = {26, 3},
-    .BottomYLimit = -3.5f,
-    .minScaling = 0.9f,
-    .maxScaling = 1,
-};
 
 const std::vector<SpriteDef> kFurniture{
     {.name = "Rug", .sprite = "shell/rug", .position = {0, -3.6f, 0}, .size = {7, 1.8f}, .order = -10},
@@ -98,19 +83,21 @@ const std::vector<DoorDef> kDoors{
      .sceneNumber = SceneTable::kBedroom},
 };
 
-void build(platform::World& world) {
-  rooms::RoomBuilder room(world, kRoom);
-  room.sprites(kFurniture);
-  room.areas(kAreas);
-  room.items(kItems);
-  for (const DoorDef& door : kDoors) AddDoor(world, door);
-  room.finish();
-  room.camera().addComponent<CameraController>();
-  AddExitButton(world);
-  scenes::SettingsPanelBuilder::addSettingsPanel(world);
-  scenes::SettingsPanelBuilder::addRateUsPrompt(world, {.hasCharacterButton = false});
-}
+const rooms::RoomDef kRoom{
+    .background = {.sprite = "shell/lobby_background", .size = {26, 10}},
+    .floorPosition = {0, -3.5f, 0},
+    .floorSize = {26, 3},
+    .furniture = kFurniture,
+    .areas = kAreas,
+    .items = kItems,
+    .doors = kDoors,
+};
 
-const platform::SceneRegistration registration("1-Lobby", build);
+const rooms::RoomRegistration registration{{.number = SceneTable::kLobby,
+                                            .scene = "1-Lobby",
+                                            .caption = "Hall",
+                                            .icon = "shell/icon_lobby",
+                                            .card = 1,
+                                            .room = &kRoom}};
 
 }  // namespace

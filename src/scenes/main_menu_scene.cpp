@@ -10,7 +10,6 @@
 #include "platform/animator.h"
 #include "platform/audio.h"
 #include "platform/audio_source.h"
-#include "platform/scene_registry.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -19,6 +18,7 @@
 #include "shell/concent_and_policy.h"
 #include "shell/exit_pop_up.h"
 #include "shell/main_menu_manager.h"
+#include "shell/scene_table.h"
 #include "shell/setting_handler.h"
 
 namespace {
@@ -207,6 +207,6 @@ void build(platform::World& world) {
     items.buttons.push_back(b->gameObject());
 }
 
-const platform::SceneRegistration registration("0-Main Menu", build);
+const NumberedScene registration(SceneTable::kMainMenu, "0-Main Menu", build);
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/log.h"
 #include "platform/sprite_renderer.h"
 #include "platform/world.h"
+#include "scenes/room.h"
 #include "scenes/shell_ui.h"
 #include "shell/screen_fader.h"
 #include "world/interactable.h"
@@ -37,8 +38,10 @@ std::vector<platform::AudioClipRef> clips(platform::World& world, const std::vec
 }
 }  // namespace
 
-RoomBuilder::RoomBuilder(platform::World& world, const RoomDef& room) : world_(world), room_(room.name) {
-  platform::GameObject& background = sprite(room.background);
+RoomBuilder::RoomBuilder(platform::World& world, const std::string& sceneName, const RoomDef& room)
+    : world_(world), room_(sceneName) {
+  platform::GameObject& background = sprite(
+      {.name = "Background", .sprite = room.background.sprite, .size = room.background.size, .order = -50});
 
   platform::GameObject& floor = world.createObject("Floor");
   floor.tag = "Ground";
@@ -52,7 +55,7 @@ RoomBuilder::RoomBuilder(platform::World& world, const RoomDef& room) : world_(w
   camera.transform().setPosition(room.cameraPosition);
   camera.addComponent<platform::Camera>().orthographicSize = room.orthographicSize;
   auto& mover = camera.addComponent<ItemMover>();
-  mover.BottomYLimit = room.BottomYLimit;
+  mover.BottomYLimit = room.BottomYLimit.value_or(room.floorPosition.y);
   mover.minScaling = room.minScaling;
   mover.maxScaling = room.maxScaling;
   camera_ = camera;

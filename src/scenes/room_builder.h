@@ -1,8 +1,8 @@
 #pragma once
-// Room scenes are written as plain data: the scenery, the placing areas and the things a child can
-// carry, one aggregate each with designated initialisers. RoomBuilder turns that data into the
-// scene's objects with the play-world components every room needs (MainScript, ItemMover on the
-// main camera, SortOrderManager, SoundManager, GameManager).
+// Room scenes are written as plain data (scenes/room.h): the scenery, the placing areas and the
+// things a child can carry, one aggregate each with designated initialisers. RoomBuilder turns that data into
+// the scene's objects with the play-world components every room needs (MainScript, ItemMover on the main
+// camera, SortOrderManager, SoundManager, GameManager).
 //
 // Names in the data refer to earlier entries (an area names the furniture it sits on, an item the
 // areas it may go to); a name that is not there is logged with the room's name and left out, so a
@@ -70,26 +70,12 @@ struct ItemDef {
   bool isOnGround = true;
 };
 
-// The main camera and the scene-wide components.
-struct RoomDef {
-  const char* name = "";  // for log lines
-  SpriteDef background{};
-  platform::Vec3 cameraPosition{0, 0, -10};
-  float orthographicSize = 5;
-  // The floor: a "Ground" collider (size, offset from the floor object); things dropped over the
-  // room settle to the floor object's y.
-  platform::Vec3 floorPosition{0, 0, 0};
-  platform::Vec2 floorSize{1, 1};
-  platform::Vec2 floorOffset{0, 0};
-  // Height scaling of carried things (ItemMover).
-  float BottomYLimit = -2;
-  float minScaling = 0.4f;
-  float maxScaling = 1;
-};
+struct RoomDef;
 
 class RoomBuilder {
  public:
-  RoomBuilder(platform::World& world, const RoomDef& room);
+  // The scenery, the floor, the main camera and the scene-wide components of the room.
+  RoomBuilder(platform::World& world, const std::string& sceneName, const RoomDef& room);
 
   platform::World& world() const { return world_; }
   platform::GameObject& camera() const { return *camera_.get(); }

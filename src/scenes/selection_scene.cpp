@@ -1,17 +1,18 @@
-// "1-Selection": the room selection screen. A row of big picture cards, one per room this build
-// has, in a sideways scroll view with its bar below; the home button goes back to the main menu.
-// The first visit ever scrolls the row once to show everything before the cards can be pressed.
+// The room selection screen. A row of big picture cards, one per room this build registers
+// (scenes/room_registration.h), in a sideways scroll view with its bar below; the home button goes back to
+// the main menu. The first visit ever scrolls the row once to show everything before the cards can be
+// pressed.
 #include <string>
 #include <vector>
 
 #include "platform/audio.h"
-#include "platform/scene_registry.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/scrollbar.h"
 #include "platform/world.h"
+#include "scenes/room_registration.h"
 #include "scenes/settings_panel_builder.h"
 #include "scenes/shell_ui.h"
 #include "shell/scene_table.h"
@@ -19,31 +20,9 @@
 
 namespace {
 
-struct Place {
-  int scene;
-  const char* caption;
-  const char* icon;
-};
-
-// In the order the row shows them.
-const std::vector<Place> kPlaces{
-    {SceneTable::kLobby, "Hall", "shell/icon_lobby"},
-    {SceneTable::kKitchen, "Kitchen", "shell/icon_kitchen"},
-    {SceneTable::kLivingRoom, "Living Room", "shell/icon_living_room"},
-    {SceneTable::kBedroom, "Bedroom", "shell/icon_bedroom"},
-    {SceneTable::kGamingRoom, "Games", "shell/icon_gaming_room"},
-    {SceneTable::kHouseExterior, "Outside", "shell/icon_outside"},
-    {SceneTable::kLawn, "Lawn", "shell/icon_lawn"},
-};
-
 constexpr platform::Vec2 kCardSize{460, 560};
 constexpr float kCardStep = 540;
 constexpr platform::Vec2 kViewSize{1760, 640};
-
-bool inThisBuild(int scene) {
-  const auto name = SceneTable::NameOf(scene);
-  return name && platform::scenes::find(*name);
-}
 
 void build(platform::World& world) {
   shell_ui::addManagers(world);
@@ -68,9 +47,7 @@ void build(platform::World& world) {
   auto& scrollRect = view.addComponent<platform::ScrollRect>();
   scrollRect.vertical = false;
   platform::GameObject& viewport = shell_ui::fill(world, view.transform(), "Viewport");
-  std::vector<Place> places;
-  for (const Place& p : kPlaces)
-    if (inThisBuild(p.scene)) places.push_back(p);
+  const std::vector<rooms::RoomEntry> places = rooms::registered();
   const float rowWidth = kCardStep * static_cast<float>(places.size()) + (kCardStep - kCardSize.x);
   platform::GameObject& content = shell_ui::element(world, viewport.transform(), "Content",
                                                     {.anchor = {0, 0.5f}, .size = {rowWidth, kViewSize.y}});
@@ -90,11 +67,11 @@ void build(platform::World& world) {
   scrollRect.horizontalScrollbar = scrollbar;
 
   for (size_t i = 0; i < places.size(); ++i) {
-    const Place& p = places[i];
+    const rooms::RoomEntry& p = places[i];
     const float x = kCardStep * (static_cast<float>(i) + 0.5f) + (kCardStep - kCardSize.x) / 2;
     platform::Button& card =
         shell_ui::button(world, content.transform(), std::string(p.caption) + "Card", "shell/card",
-                         {.anchor = {0, 0.5f}, .at = {x, 0}, .size = kCardSize}, choose(p.scene), "",
+                         {.anchor = {0, 0.5f}, .at = {x, 0}, .size = kCardSize}, choose(p.number), "",
                          shell_ui::ButtonSound::Own);  // the selection whoosh
     card.interactable = false;                         // until the first-time scroll has shown the whole row
     card.disabledColor = {0.85f, 0.85f, 0.85f, 1};     // locked cards stay solid, only a little greyer
@@ -105,7 +82,7 @@ void build(platform::World& world) {
                     {.anchor = {0.5f, 0}, .at = {0, 80}, .size = {440, 100}}, 60);
     selection.levelHandler.push_back(card.gameObject());
     selection.interactableObj.push_back(card.gameObject());
-    selection.levels.push_back(p.scene);
+    selection.levels.push_back(p.number);
   }
 
   platform::Button& home = shell_ui::button(world, ui, "MenuButton", "shell/button_home",
@@ -118,6 +95,6 @@ void build(platform::World& world) {
   selection.settingBtn = *world.find("SettingsButton");
 }
 
-const platform::SceneRegistration registration("1-Selection", build);
+const NumberedScene registration(SceneTable::kSelection, "1-Selection", build);
 
 }  // namespace

@@ -2,31 +2,84 @@
 
 #include <algorithm>
 
-const std::vector<std::pair<int, std::string>>& SceneTable::Entries() {
-  // 1 is the room selection, where the exit button of a room leads.
-  static const std::vector<std::pair<int, std::string>> entries{
-      {kMainMenu, "0-Main Menu"},
-      {kSelection, "1-Selection"},
-      {kKitchen, "2-Kitchen"},
-      {kBedroom, "3-Bedroom"},
+#include "platform/log.h"
+
+namespace {
+
+using Entry = std::pair<int, std::string>;
+
+// Scenes that have a number before this build has them: the rooms still to come and the mini-games.
+const std::vector<Entry>& notBuiltYet() {
+  static const std::vector<Entry> entries{
       {6, "biliard"},
       {7, "Space Shooter"},
       {8, "Toys Catching"},
       {10, "Baloon Shooting"},
-      {kLobby, "1-Lobby"},
-      {kGamingRoom, "4-Gaming Room"},
-      {kHouseExterior, "5-House Exterior"},
-      {kLawn, "6-Lawn"},
-      {kLivingRoom, "7-Living Room"},
+      {SceneTable::kGamingRoom, "4-Gaming Room"},
+      {SceneTable::kLawn, "6-Lawn"},
       {16, "Fishing Scene"},
   };
   return entries;
 }
 
-std::optional<std::string> SceneTable::NameOf(int sceneNumber) {
-  const auto& entries = Entries();
+// Filled during static initialisation, so a function-local static (no order between files).
+std::vector<Entry>& built() {
+  static std::vector<Entry> entries;
+  return entries;
+}
+
+const Entry* findIn(const std::vector<Entry>& entries, int sceneNumber) {
   auto it = std::find_if(entries.begin(), entries.end(),
-                         [sceneNumber](const auto& entry) { return entry.first == sceneNumber; });
-  if (it == entries.end()) return std::nullopt;
-  return it->second;
+                         [sceneNumber](const Entry& entry) { return entry.first == sceneNumber; });
+  return it == entries.end() ? nullptr : &*it;
+}
+
+}  // namespace
+
+std::optional<std::string> SceneTable::NameOf(int sceneNumber) {
+  if (const Entry* e = findIn(built(), sceneNumber)) return e->second;
+  if (const Entry* e = findIn(notBuiltYet(), sceneNumber)) return e->second;
+  return std::nullopt;
+}
+
+bool SceneTable::IsBuilt(int sceneNumber) {
+  return findIn(built(), sceneNumber) != nullptr;
+}
+
+std::vector<std::pair<int, std::string>> SceneTable::Entries() {
+  std::vector<Entry> out = built();
+  for (const Entry& e : notBuiltYet())
+    if (!findIn(out, e.first)) out.push_back(e);
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+std::vector<int> SceneTable::Built() {
+  std::vector<int> out;
+  for (const Entry& e : built()) out.push_back(e.first);
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+bool SceneTable::Add(int sceneNumber, const std::string& sceneName) {
+  const Entry* reserved = findIn(notBuiltYet(), sceneNumber);
+  const bool nameTaken =
+      std::any_of(built().begin(), built().end(), [&](const Entry& e) { return e.second == sceneName; });
+  std::string why;
+  if (const Entry* taken = findIn(built(), sceneNumber))
+    why = "number " + std::to_string(sceneNumber) + " is already \"" + taken->second + "\"";
+  else if (reserved && reserved->second != sceneName)
+    why = "number " + std::to_string(sceneNumber) + " is kept for \"" + reserved->second + "\"";
+  else if (nameTaken)
+    why = "the name already has a number";
+  if (!why.empty()) {
+    platform::log::error("scene table: \"" + sceneName + "\" is not numbered: " + why);
+    return false;
+  }
+  built().emplace_back(sceneNumber, sceneName);
+  return true;
+}
+
+NumberedScene::NumberedScene(int sceneNumber, const std::string& sceneName, platform::SceneBuilder builder) {
+  if (SceneTable::Add(sceneNumber, sceneName)) platform::scenes::add(sceneName, std::move(builder));
 }

@@ -1,10 +1,16 @@
 #pragma once
 // The numbered scenes reached through the loading screen. A door, a selection button or a menu
 // names its target by number; the loading screen turns the number into a scene name here.
+//
+// A scene this build has joins the table where it is built, with a NumberedScene registration
+// beside its builder; the numbers of scenes not built yet are kept in scene_table.cpp, so the table
+// is whole either way.
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "platform/scene_registry.h"
 
 class SceneTable {
  public:
@@ -20,6 +26,20 @@ class SceneTable {
 
   // The scene with that number, or nothing for a number no scene has.
   static std::optional<std::string> NameOf(int sceneNumber);
+  // Whether the scene with that number is built by this build (registered, not only numbered).
+  static bool IsBuilt(int sceneNumber);
   // Every number with its scene, in number order.
-  static const std::vector<std::pair<int, std::string>>& Entries();
+  static std::vector<std::pair<int, std::string>> Entries();
+  // The numbers of the scenes this build has, in number order.
+  static std::vector<int> Built();
+
+  // Numbers a built scene. A number or a name already taken by another scene is refused with an
+  // error line (the table keeps the first); the scene name of a number kept for a scene not built
+  // yet may be claimed by that scene only.
+  static bool Add(int sceneNumber, const std::string& sceneName);
+};
+
+// A scene builder registered under its name and its number, at static-initialisation time.
+struct NumberedScene {
+  NumberedScene(int sceneNumber, const std::string& sceneName, platform::SceneBuilder builder);
 };

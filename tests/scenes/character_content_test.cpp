@@ -17,7 +17,9 @@
 #include "platform/sorting_layer.h"
 #include "platform/sprite_renderer.h"
 #include "platform/ui/button.h"
+#include "scenes/room.h"
 #include "scenes/room_play.h"
+#include "scenes/room_registration.h"
 #include "world/character_bar_controller.h"
 #include "world/character_manager.h"
 #include "world/item_mover.h"
@@ -29,7 +31,13 @@ using namespace testing_support;
 
 namespace {
 
-const char* const kRooms[] = {"2-Kitchen", "7-Living Room", "3-Bedroom"};
+// The rooms where the family lives.
+std::vector<std::string> roomsWithACast() {
+  std::vector<std::string> out;
+  for (const rooms::RoomEntry& room : rooms::registered())
+    if (room.room->cast) out.push_back(room.scene);
+  return out;
+}
 
 std::vector<CharacterManager*> castOf(TestWorld& tw) {
   return tw->findObjectsOfType<CharacterManager>(true);
@@ -44,7 +52,7 @@ void openBar(TestWorld& tw) {
 }  // namespace
 
 TEST(CharacterContent, EveryRoomHasTheFamilyWaitingInItsBar) {
-  for (const char* scene : kRooms) {
+  for (const std::string& scene : roomsWithACast()) {
     TestWorld tw;
     ASSERT_TRUE(tw->loadSceneNow(scene));
     tw.frames(1);
@@ -104,7 +112,7 @@ TEST(CharacterContent, AChildCanSitSomeoneDownHandSomeoneACupAndDressSomeone) {
 
 TEST(CharacterContent, RandomTouchesNeverLoseACharacterOrWhatTheyHold) {
   int outOfTheBar = 0;
-  for (const char* scene : kRooms) {
+  for (const std::string& scene : roomsWithACast()) {
     TestWorld tw;
     ASSERT_TRUE(tw->loadSceneNow(scene));
     tw.frames(1);

@@ -5,6 +5,7 @@
 #include "platform/random.h"
 #include "platform/world.h"
 #include "scenes/room_play.h"
+#include "scenes/room_registration.h"
 #include "support/test_world.h"
 #include "world/item_mover.h"
 
@@ -25,7 +26,8 @@ constexpr int kChecks = 5;
 TEST(RandomTouches, TenThousandAcrossTheKitchenAndTheBedroomLoseNothing) {
   constexpr int kCheckEvery = kTouchesPerRoom / kChecks;
   Random random(20240601);
-  for (const char* scene : {"2-Kitchen", "3-Bedroom"}) {
+  for (const rooms::RoomEntry& room : rooms::registered()) {
+    const char* scene = room.scene;
     TestWorld tw;
     ASSERT_TRUE(tw->loadSceneNow(scene));
     tw.frames(1);

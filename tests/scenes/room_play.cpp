@@ -10,6 +10,7 @@
 #include "platform/physics2d.h"
 #include "platform/sprite_renderer.h"
 #include "platform/ui/button.h"
+#include "shell/go_to_new_scene_script.h"
 #include "world/camera_controller.h"
 #include "world/character_bar_controller.h"
 #include "world/character_manager.h"
@@ -147,7 +148,8 @@ std::string characterPlace(TestWorld& tw, const CharacterManager& c) {
 }
 
 void keepInTheRoom(TestWorld& tw) {
-  for (const char* way : {"DoorToLobby", "ExitButton", "SettingsButton"})
+  for (auto* door : tw->findObjectsOfType<GoToNewSceneScript>()) door->gameObject().setActive(false);
+  for (const char* way : {"ExitButton", "SettingsButton"})
     if (platform::GameObject* o = tw->find(way)) o->setActive(false);
 }
 

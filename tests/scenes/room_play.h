@@ -48,7 +48,7 @@ bool accountedFor(const std::string& place);
 // room, over its floor), "area" (sitting in a placing area), or what is wrong with it.
 std::string characterPlace(TestWorld& tw, const CharacterManager& c);
 
-// Switches off the room's ways out (its door, the map button, the settings button with its home
+// Switches off the room's ways out (its doors, the map button, the settings button with its home
 // button), so that a random stream stays in the room it checks.
 void keepInTheRoom(TestWorld& tw);
 

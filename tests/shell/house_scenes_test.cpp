@@ -2,11 +2,13 @@
 // the front of the house and of the hall takes a tap to the scene its sign shows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/camera.h"
 #include "platform/input.h"
-#include "platform/scene_registry.h"
 #include "platform/ui/button.h"
 #include "platform/world.h"
+#include "scenes/room_registration.h"
 #include "shell/go_to_new_scene_script.h"
 #include "shell/loading_scene.h"
 #include "shell/scene_table.h"
@@ -14,7 +16,7 @@
 
 using testing_support::TestWorld;
 
-TEST(SelectionScene, OffersACardForEveryRoomOfThisBuildAndNothingElse) {
+TEST(SelectionScene, OffersACardForEveryRegisteredRoomInItsPlaceAndNothingElse) {
   TestWorld tw;
   ASSERT_TRUE(tw->loadSceneNow("1-Selection"));
   tw.frames(1);
@@ -23,18 +25,16 @@ TEST(SelectionScene, OffersACardForEveryRoomOfThisBuildAndNothingElse) {
     if (o.name.ends_with("Card")) cards.push_back(o.name);
   });
   std::vector<std::string> rooms;
-  const std::pair<int, const char*> places[] = {
-      {SceneTable::kLobby, "HallCard"},
-      {SceneTable::kKitchen, "KitchenCard"},
-      {SceneTable::kLivingRoom, "Living RoomCard"},
-      {SceneTable::kBedroom, "BedroomCard"},
-      {SceneTable::kGamingRoom, "GamesCard"},
-      {SceneTable::kHouseExterior, "OutsideCard"},
-      {SceneTable::kLawn, "LawnCard"},
-  };
-  for (auto [scene, card] : places)
-    if (platform::scenes::find(*SceneTable::NameOf(scene))) rooms.push_back(card);
+  for (const rooms::RoomEntry& room : rooms::registered())
+    rooms.push_back(std::string(room.caption) + "Card");
   EXPECT_EQ(cards, rooms);
+  // The rooms of the house keep their places in the row, whatever joins them.
+  const char* const places[] = {"HallCard", "KitchenCard", "Living RoomCard", "BedroomCard", "OutsideCard"};
+  auto at = cards.begin();
+  for (const char* card : places) {
+    at = std::find(at, cards.end(), card);
+    EXPECT_NE(at, cards.end()) << card << " missing or out of place";
+  }
 }
 
 TEST(HouseScenes, EveryDoorLeadsWhereItsSignShows) {

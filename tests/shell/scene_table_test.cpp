@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/test_world.h"
+
 TEST(SceneTable, NumbersNameTheirScenes) {
   const std::pair<int, const char*> named[] = {
       {0, "0-Main Menu"},    {1, "1-Selection"},    {2, "2-Kitchen"},         {3, "3-Bedroom"},
@@ -11,4 +13,28 @@ TEST(SceneTable, NumbersNameTheirScenes) {
   };
   for (auto [number, name] : named) EXPECT_EQ(SceneTable::NameOf(number), name) << number;
   for (int number : {-1, 4, 5, 9, 17, 1000}) EXPECT_EQ(SceneTable::NameOf(number), std::nullopt) << number;
+}
+
+TEST(SceneTable, ANumberOrNameAlreadyTakenIsRefusedWithALineAndTheFirstStays) {
+  struct Case {
+    int number;
+    const char* name;
+    const char* why;
+  };
+  const Case cases[] = {
+      {SceneTable::kKitchen, "8-Attic", "number 2 is already \"2-Kitchen\""},
+      {SceneTable::kGamingRoom, "8-Attic", "number 12 is kept for \"4-Gaming Room\""},
+      {40, "2-Kitchen", "the name already has a number"},
+  };
+  for (const Case& c : cases) {
+    testing_support::TestWorld tw;
+    const auto before = SceneTable::Entries();
+    EXPECT_FALSE(SceneTable::Add(c.number, c.name)) << c.number;
+    EXPECT_EQ(SceneTable::Entries(), before) << c.number;
+    EXPECT_EQ(tw.logLines(), std::vector<std::string>{"error: scene table: \"" + std::string(c.name) +
+                                                      "\" is not numbered: " + c.why});
+  }
+  EXPECT_FALSE(SceneTable::IsBuilt(40));
+  EXPECT_FALSE(SceneTable::IsBuilt(SceneTable::kGamingRoom));  // numbered, not built yet
+  EXPECT_TRUE(SceneTable::IsBuilt(SceneTable::kKitchen));
 }
