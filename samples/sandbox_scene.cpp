@@ -7,8 +7,8 @@
 #include "platform/sprite_renderer.h"
 #include "platform/transform_tweens.h"
 #include "platform/world.h"
-#include "scenes/sandbox/sandbox_tap_target.h"
-#include "scenes/sandbox/sandbox_ticker.h"
+#include "sandbox/sandbox_tap_target.h"
+#include "sandbox/sandbox_ticker.h"
 
 namespace {
 

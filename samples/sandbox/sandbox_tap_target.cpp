@@ -1,4 +1,4 @@
-#include "scenes/sandbox/sandbox_tap_target.h"
+#include "sandbox/sandbox_tap_target.h"
 
 #include <string>
 

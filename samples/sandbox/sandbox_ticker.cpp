@@ -1,4 +1,4 @@
-#include "scenes/sandbox/sandbox_ticker.h"
+#include "sandbox/sandbox_ticker.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
-#include "app/json.h"
+#include "platform/json.h"
 
 #include <cmath>
 #include <cstdio>
 
-namespace app {
+namespace platform {
 namespace {
 
 // Length of the well-formed UTF-8 sequence starting at s[i], or 0 when it is not one.
@@ -105,4 +105,4 @@ JsonObject& JsonObject::add(std::string_view key, const JsonValue& value) {
   return *this;
 }
 
-}  // namespace app
+}  // namespace platform

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace app {
+namespace platform {
 
 class JsonValue {
  public:
@@ -52,4 +52,4 @@ class JsonObject {
   std::string members_;
 };
 
-}  // namespace app
+}  // namespace platform

@@ -1,4 +1,4 @@
-#include "app/object_dump.h"
+#include "platform/object_dump.h"
 
 #include <algorithm>
 #include <array>
@@ -8,7 +8,7 @@
 #include "platform/log.h"
 #include "platform/sprite_renderer.h"
 
-namespace app {
+namespace platform {
 namespace {
 
 constexpr std::array<std::string_view, 8> kBuiltIn = {"name",   "path",       "active", "pos",
@@ -21,9 +21,8 @@ std::map<std::string, DumpField>& fields() {
 
 // The lowest sorting order among the sprite renderers of the object and its descendants, inactive
 // ones included (the first in pre-order on a tie).
-const platform::SpriteRenderer* lowestSprite(const platform::GameObject& object) {
-  const std::vector<platform::SpriteRenderer*> all =
-      object.getComponentsInChildren<platform::SpriteRenderer>(true);
+const SpriteRenderer* lowestSprite(const GameObject& object) {
+  const std::vector<SpriteRenderer*> all = object.getComponentsInChildren<SpriteRenderer>(true);
   auto lowest = std::min_element(all.begin(), all.end(),
                                  [](auto* a, auto* b) { return a->sortingOrder < b->sortingOrder; });
   return lowest == all.end() ? nullptr : *lowest;
@@ -33,15 +32,15 @@ const platform::SpriteRenderer* lowestSprite(const platform::GameObject& object)
 
 void registerDumpField(const std::string& name, DumpField field) {
   if (std::find(kBuiltIn.begin(), kBuiltIn.end(), name) != kBuiltIn.end()) {
-    platform::log::error("Dump field '" + name + "' is built in and cannot be replaced");
+    log::error("Dump field '" + name + "' is built in and cannot be replaced");
     return;
   }
   fields()[name] = std::move(field);
 }
 
-std::string dumpObject(platform::GameObject& object) {
-  platform::Transform& t = object.transform();
-  const platform::Vec3 p = t.position();
+std::string dumpObject(GameObject& object) {
+  Transform& t = object.transform();
+  const Vec3 p = t.position();
   std::vector<JsonValue> components;
   for (auto& c : object.components()) components.emplace_back(c->typeName());
 
@@ -52,11 +51,11 @@ std::string dumpObject(platform::GameObject& object) {
       .add("pos", JsonValue::array({p.x, p.y, p.z}))
       .add("parent", t.parent() ? JsonValue(t.parent()->gameObject().path()) : JsonValue::null())
       .add("components", JsonValue::array(components));
-  if (const platform::SpriteRenderer* sprite = lowestSprite(object))
+  if (const SpriteRenderer* sprite = lowestSprite(object))
     json.add("layer", sprite->sortingLayerName).add("order", sprite->sortingOrder);
   for (auto& [name, field] : fields())
     if (std::optional<JsonValue> value = field(object)) json.add(name, *value);
   return json.text();
 }
 
-}  // namespace app
+}  // namespace platform

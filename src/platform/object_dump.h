@@ -8,16 +8,14 @@
 #include <optional>
 #include <string>
 
-#include "app/json.h"
+#include "platform/json.h"
 
 namespace platform {
-class GameObject;
-}
 
-namespace app {
+class GameObject;
 
 // The member's value for an object, or nullopt to leave the member out of that object's dump.
-using DumpField = std::function<std::optional<JsonValue>(platform::GameObject&)>;
+using DumpField = std::function<std::optional<JsonValue>(GameObject&)>;
 
 // Adds a member to every dump (a later registration of the same name replaces the earlier one).
 // Built-in member names are refused with an error line.
@@ -29,6 +27,6 @@ struct DumpFieldRegistration {
   }
 };
 
-std::string dumpObject(platform::GameObject& object);
+std::string dumpObject(GameObject& object);
 
-}  // namespace app
+}  // namespace platform

@@ -25,7 +25,7 @@
 #include "scenes/exit_button_builder.h"
 #include "scenes/room_builder.h"
 #include "scenes/settings_panel_builder.h"
-#include "scenes/shell_ui.h"
+#include "ui/shell_ui.h"
 #include "world/camera_controller1.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/parental_gate.h"
+#include "ui/parental_gate.h"
 
 #include <algorithm>
 #include <array>
@@ -12,7 +12,7 @@
 #include "platform/settings_store.h"
 #include "platform/ui/image.h"
 #include "platform/world.h"
-#include "scenes/shell_ui.h"
+#include "ui/shell_ui.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
-#include "scenes/shell_ui.h"
+#include "ui/shell_ui.h"
 
-#include "core/game_manager.h"
 #include "core/sound_manager.h"
 #include "platform/ads/ad_networks.h"
 #include "platform/audio.h"
@@ -11,7 +10,6 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/world.h"
-#include "shell/screen_fader.h"
 
 namespace shell_ui {
 
@@ -28,12 +26,6 @@ void addSoundManager(platform::World& world) {
   manager.floorDropSound = world.audio().clip("thud");
   manager.dressUpSound = world.audio().clip("rustle");
   manager.characterDropSound = world.audio().clip("plop");
-}
-
-void addManagers(platform::World& world) {
-  world.createObject("GameManager").addComponent<GameManager>();
-  addSoundManager(world);
-  world.createObject("ScreenFader").addComponent<ScreenFader>();
 }
 
 platform::GameObject& canvas(platform::World& world, const std::string& name, int sortingOrder) {

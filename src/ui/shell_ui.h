@@ -1,7 +1,8 @@
 #pragma once
 // Building blocks of the menu screens (main menu, loading screen, room selection): canvases, panels,
-// pictures, labels and buttons in the UI's 1920 x 1080 reference units, plus the objects every
-// such screen needs (GameManager, SoundManager, the screen fader). Scenes read like their layout.
+// pictures, labels and buttons in the UI's 1920 x 1080 reference units, and the sound manager every
+// screen needs. Scenes read like their layout. Sits below the shell and the ads, which build their
+// pop-ups and the grown-up check with it; menu_managers.h adds the shell's own managers.
 #include <functional>
 #include <string>
 
@@ -36,8 +37,6 @@ inline constexpr platform::Color kDim{0.169f, 0.169f, 0.227f, 0.6f};
 
 // The sound manager with its effect and loop sources, the button click and the house's touch sounds.
 void addSoundManager(platform::World& world);
-// GameManager, a SoundManager with its two sources and the common click, and a screen fader.
-void addManagers(platform::World& world);
 
 platform::GameObject& canvas(platform::World& world, const std::string& name, int sortingOrder = 0);
 // An element with a RectTransform only (a group, a scroll view's parts).

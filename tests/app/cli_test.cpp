@@ -17,10 +17,11 @@ struct Outcome {
 class Cli : public ::testing::Test {
  protected:
   // Runs the binary with arguments (already shell-safe) and the data folder in the temp folder.
-  Outcome run(const std::string& args) {
+  // The sandbox scene lives in the samples program, which takes the game's command line.
+  Outcome run(const std::string& args, const char* binary = PLAYHOUSE_BINARY) {
     const std::filesystem::path out = dir.path() / "out.txt", err = dir.path() / "err.txt";
-    const std::string command = "'" PLAYHOUSE_BINARY "' " + args + " --data-dir '" + dir.path().string() +
-                                "' >'" + out.string() + "' 2>'" + err.string() + "'";
+    const std::string command = "'" + std::string(binary) + "' " + args + " --data-dir '" +
+                                dir.path().string() + "' >'" + out.string() + "' 2>'" + err.string() + "'";
     const int status = std::system(command.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, read(out), read(err)};
   }
@@ -60,7 +61,12 @@ TEST_F(Cli, BadCommandLinesExitTwoWithOneLine) {
   Outcome scene = run("--headless --scene Nowhere");
   EXPECT_EQ(scene.code, 2);
   EXPECT_TRUE(scene.err.starts_with("playhouse: unknown scene 'Nowhere'; known scenes: ")) << scene.err;
-  EXPECT_NE(scene.err.find("Sandbox"), std::string::npos);
+  EXPECT_NE(scene.err.find("0-Main Menu"), std::string::npos) << scene.err;
+  // The sandbox is a sample, not a scene of the shipped game.
+  EXPECT_EQ(scene.err.find("Sandbox"), std::string::npos) << scene.err;
+  Outcome samples = run("--headless --scene Nowhere", PLAYHOUSE_SAMPLES_BINARY);
+  EXPECT_EQ(samples.code, 2);
+  EXPECT_NE(samples.err.find("Sandbox"), std::string::npos) << samples.err;
 }
 
 TEST_F(Cli, ABadScriptStopsBeforeAnythingRuns) {
@@ -83,7 +89,7 @@ TEST_F(Cli, ABadAdsFileStopsBeforeAnythingRuns) {
 
 TEST_F(Cli, HeadlessRunWritesItsRecordToStandardOutput) {
   const std::filesystem::path script = writeScript("wait 1.1\ntap @Nope\n");
-  Outcome o = run("--headless --scene Sandbox --script '" + script.string() + "'");
+  Outcome o = run("--headless --scene Sandbox --script '" + script.string() + "'", PLAYHOUSE_SAMPLES_BINARY);
   EXPECT_EQ(o.code, 3);
   EXPECT_EQ(o.err, "");
   EXPECT_TRUE(o.out.starts_with("scene: Sandbox\n")) << o.out;

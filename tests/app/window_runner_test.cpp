@@ -25,11 +25,12 @@ struct Outcome {
 
 class WindowRun : public ::testing::Test {
  protected:
-  Outcome run(const std::string& args) {
+  // The sandbox scene lives in the samples program, which takes the game's command line.
+  Outcome run(const std::string& args, const char* binary = PLAYHOUSE_BINARY) {
     const std::filesystem::path out = dir.path() / "out.txt", err = dir.path() / "err.txt";
-    const std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" PLAYHOUSE_BINARY "' " + args +
-                                " --data-dir '" + dir.path().string() + "' >'" + out.string() + "' 2>'" +
-                                err.string() + "'";
+    const std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + std::string(binary) + "' " +
+                                args + " --data-dir '" + dir.path().string() + "' >'" + out.string() +
+                                "' 2>'" + err.string() + "'";
     const int status = std::system(command.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, read(out), read(err)};
   }
@@ -48,7 +49,8 @@ class WindowRun : public ::testing::Test {
 
 TEST_F(WindowRun, PlaysTheSceneAndQuitsCleanlyAfterItsSeconds) {
   const std::filesystem::path shot = dir.path() / "window.png";
-  Outcome o = run("--scene Sandbox --seconds 0.5 --size 400x300 --screenshot '" + shot.string() + "'");
+  Outcome o = run("--scene Sandbox --seconds 0.5 --size 400x300 --screenshot '" + shot.string() + "'",
+                  PLAYHOUSE_SAMPLES_BINARY);
   if (noWindow(o)) GTEST_SKIP() << "SDL could not open a window with its dummy video driver: " << o.err;
   EXPECT_EQ(o.code, 0) << o.err;
   EXPECT_EQ(o.out, "");
@@ -60,7 +62,8 @@ TEST_F(WindowRun, PlaysTheSceneAndQuitsCleanlyAfterItsSeconds) {
   // the floor of crates.
   const std::filesystem::path headlessShot = dir.path() / "headless.png";
   ASSERT_EQ(run("--headless --scene Sandbox --seconds 0 --size 400x300 --screenshot '" +
-                headlessShot.string() + "'")
+                    headlessShot.string() + "'",
+                PLAYHOUSE_SAMPLES_BINARY)
                 .code,
             0);
   platform::gfx::Image window, headless;

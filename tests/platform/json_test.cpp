@@ -1,4 +1,4 @@
-#include "app/json.h"
+#include "platform/json.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 
 namespace {
 
-using app::JsonObject;
-using app::JsonValue;
+using platform::JsonObject;
+using platform::JsonValue;
 
 TEST(Json, EncodesScalars) {
   struct Case {

@@ -1,4 +1,4 @@
-#include "app/object_dump.h"
+#include "platform/object_dump.h"
 
 #include <gtest/gtest.h>
 
@@ -14,11 +14,11 @@ class Marker final : public platform::Behaviour {
 };
 
 // Registered once for the test binary, as game code would at start-up.
-const app::DumpFieldRegistration markerField("zMarker",
-                                             [](platform::GameObject& o) -> std::optional<app::JsonValue> {
-                                               if (auto* m = o.getComponent<Marker>()) return m->value;
-                                               return std::nullopt;
-                                             });
+const platform::DumpFieldRegistration markerField(
+    "zMarker", [](platform::GameObject& o) -> std::optional<platform::JsonValue> {
+      if (auto* m = o.getComponent<Marker>()) return m->value;
+      return std::nullopt;
+    });
 
 TEST(ObjectDump, WritesBuiltInMembersAndRegisteredFields) {
   testing_support::TestWorld tw;
@@ -29,21 +29,22 @@ TEST(ObjectDump, WritesBuiltInMembersAndRegisteredFields) {
   shelf.addComponent<Marker>().value = 7;
   room.setActive(false);
 
-  EXPECT_EQ(app::dumpObject(room),
+  EXPECT_EQ(platform::dumpObject(room),
             R"({"name":"Room \"A\"","path":"Room \"A\"","active":false,"pos":[1,2,0],"parent":null,)"
             R"("components":["Transform"]})");
-  EXPECT_EQ(app::dumpObject(shelf),
+  EXPECT_EQ(platform::dumpObject(shelf),
             R"({"name":"Shelf","path":"Room \"A\"/Shelf","active":false,"pos":[1.5,1.75,3],)"
             R"("parent":"Room \"A\"","components":["Transform","Marker"],"zMarker":7})");
 }
 
 TEST(ObjectDump, RefusesToReplaceBuiltInMembers) {
   testing_support::TestWorld tw;
-  app::registerDumpField("pos", [](platform::GameObject&) { return std::optional<app::JsonValue>(0); });
+  platform::registerDumpField("pos",
+                              [](platform::GameObject&) { return std::optional<platform::JsonValue>(0); });
   EXPECT_TRUE(tw.logged("error: Dump field 'pos' is built in and cannot be replaced"));
   platform::GameObject& o = tw->createObject("Plain");
   EXPECT_EQ(
-      app::dumpObject(o),
+      platform::dumpObject(o),
       R"({"name":"Plain","path":"Plain","active":true,"pos":[0,0,0],"parent":null,"components":["Transform"]})");
 }
 

@@ -1,4 +1,4 @@
-#include "shell/parental_gate.h"
+#include "ui/parental_gate.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Buttons of the shipped scenes answer a press with one sound: the button click, or the button's own
 // sound where it has one (never both), and nothing while the sound switch is off.
-#include "scenes/shell_ui.h"
+#include "ui/shell_ui.h"
 
 #include <gtest/gtest.h>
 

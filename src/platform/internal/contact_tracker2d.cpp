@@ -1,4 +1,4 @@
-#include "platform/contact_tracker2d.h"
+#include "platform/internal/contact_tracker2d.h"
 
 #include <algorithm>
 

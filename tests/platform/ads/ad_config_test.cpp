@@ -1,10 +1,11 @@
+#include "platform/ads/ad_config.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 
-#include "platform/ads/ad_config.h"
 #include "platform/ads/ad_config_file.h"
-#include "scoped_temp_dir.h"
+#include "platform/scoped_temp_dir.h"
 
 using namespace platform::ads;
 

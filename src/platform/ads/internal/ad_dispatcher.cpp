@@ -1,4 +1,4 @@
-#include "platform/ads/ad_dispatcher.h"
+#include "platform/ads/internal/ad_dispatcher.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "platform/ads/full_screen_presenter.h"
+#include "platform/ads/internal/full_screen_presenter.h"
 
 #include <algorithm>
 

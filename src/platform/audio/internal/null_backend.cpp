@@ -1,4 +1,4 @@
-#include "platform/audio/null_backend.h"
+#include "platform/audio/internal/null_backend.h"
 
 namespace platform {
 

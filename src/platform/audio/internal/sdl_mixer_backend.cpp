@@ -1,4 +1,4 @@
-#include "platform/audio/sdl_mixer_backend.h"
+#include "platform/audio/internal/sdl_mixer_backend.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

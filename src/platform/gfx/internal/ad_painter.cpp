@@ -1,4 +1,4 @@
-#include "platform/gfx/ad_painter.h"
+#include "platform/gfx/internal/ad_painter.h"
 
 #include <cmath>
 #include <string>
@@ -7,8 +7,8 @@
 #include "platform/ads/ad_networks.h"
 #include "platform/ads/main_network.h"
 #include "platform/ads/secondary_network.h"
-#include "platform/gfx/renderer.h"
-#include "platform/gfx/world_painter.h"
+#include "platform/gfx/internal/renderer.h"
+#include "platform/gfx/internal/world_painter.h"
 #include "platform/world.h"
 
 namespace platform::gfx {

@@ -1,10 +1,10 @@
-#include "platform/gfx/fade_painter.h"
+#include "platform/gfx/internal/fade_painter.h"
 
 #include <algorithm>
 
 #include "platform/game_object.h"
-#include "platform/gfx/renderer.h"
-#include "platform/gfx/world_painter.h"
+#include "platform/gfx/internal/renderer.h"
+#include "platform/gfx/internal/world_painter.h"
 #include "platform/screen_fade.h"
 #include "platform/world.h"
 

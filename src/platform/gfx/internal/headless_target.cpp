@@ -1,4 +1,4 @@
-#include "platform/gfx/headless_target.h"
+#include "platform/gfx/internal/headless_target.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

@@ -8,7 +8,7 @@
 
 #include "platform/asset_path.h"
 #include "platform/gfx/image.h"
-#include "platform/gfx/sdl_renderer.h"
+#include "platform/gfx/internal/sdl_renderer.h"
 
 struct SDL_Surface;
 

@@ -1,4 +1,4 @@
-#include "platform/gfx/raster_cache.h"
+#include "platform/gfx/internal/raster_cache.h"
 
 #include <SDL.h>
 #include <cairo.h>

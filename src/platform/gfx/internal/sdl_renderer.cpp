@@ -1,4 +1,4 @@
-#include "platform/gfx/sdl_renderer.h"
+#include "platform/gfx/internal/sdl_renderer.h"
 
 #include <SDL.h>
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "platform/asset_path.h"
-#include "platform/gfx/raster_cache.h"
-#include "platform/gfx/renderer.h"
-#include "platform/gfx/text_cache.h"
+#include "platform/gfx/internal/raster_cache.h"
+#include "platform/gfx/internal/renderer.h"
+#include "platform/gfx/internal/text_cache.h"
 
 struct SDL_Renderer;
 struct SDL_Vertex;

@@ -1,4 +1,4 @@
-#include "platform/gfx/sprite_pieces.h"
+#include "platform/gfx/internal/sprite_pieces.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // frame of the drawn rectangle (origin top left, y down), before any mirroring or turning.
 #include <vector>
 
-#include "platform/gfx/renderer.h"
+#include "platform/gfx/internal/renderer.h"
 #include "platform/sprite_renderer.h"
 
 namespace platform::gfx {

@@ -1,4 +1,4 @@
-#include "platform/gfx/text_cache.h"
+#include "platform/gfx/internal/text_cache.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>

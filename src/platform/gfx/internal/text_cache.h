@@ -18,7 +18,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/gfx/renderer.h"
+#include "platform/gfx/internal/renderer.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;

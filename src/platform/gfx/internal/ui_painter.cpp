@@ -1,4 +1,4 @@
-#include "platform/gfx/ui_painter.h"
+#include "platform/gfx/internal/ui_painter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "platform/game_object.h"
-#include "platform/gfx/renderer.h"
-#include "platform/gfx/sprite_pieces.h"
-#include "platform/gfx/world_painter.h"
+#include "platform/gfx/internal/renderer.h"
+#include "platform/gfx/internal/sprite_pieces.h"
+#include "platform/gfx/internal/world_painter.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/raw_image.h"

@@ -1,4 +1,4 @@
-#include "platform/gfx/world_painter.h"
+#include "platform/gfx/internal/world_painter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 
 #include "platform/camera.h"
 #include "platform/game_object.h"
-#include "platform/gfx/sprite_pieces.h"
+#include "platform/gfx/internal/sprite_pieces.h"
 #include "platform/line_renderer.h"
 #include "platform/particle_system.h"
 #include "platform/sprite_mask.h"

@@ -6,7 +6,7 @@
 // black with the overlays on top. Items outside the view are skipped.
 #include <functional>
 
-#include "platform/gfx/renderer.h"
+#include "platform/gfx/internal/renderer.h"
 #include "platform/sprite.h"
 
 namespace platform {

@@ -1,4 +1,4 @@
-#include "platform/window/sdl_event_mapper.h"
+#include "platform/window/internal/sdl_event_mapper.h"
 
 #include <SDL.h>
 

@@ -4,8 +4,8 @@
 #include "platform/ads/ad_networks.h"
 #include "platform/ads/banner_view.h"
 #include "platform/ads/interstitial_ad.h"
-#include "platform/gfx/headless_target.h"
-#include "platform/gfx/world_painter.h"
+#include "platform/gfx/internal/headless_target.h"
+#include "platform/gfx/internal/world_painter.h"
 #include "support/test_world.h"
 
 using namespace platform;

@@ -3,10 +3,10 @@
 #include <fstream>
 
 #include "platform/camera.h"
-#include "platform/gfx/headless_target.h"
 #include "platform/gfx/image.h"
+#include "platform/gfx/internal/headless_target.h"
+#include "platform/gfx/internal/world_painter.h"
 #include "platform/gfx/screenshot.h"
-#include "platform/gfx/world_painter.h"
 #include "platform/line_renderer.h"
 #include "platform/particle_system.h"
 #include "platform/scoped_temp_dir.h"

@@ -4,9 +4,9 @@
 #include <fstream>
 
 #include "platform/camera.h"
-#include "platform/gfx/headless_target.h"
 #include "platform/gfx/image.h"
-#include "platform/gfx/world_painter.h"
+#include "platform/gfx/internal/headless_target.h"
+#include "platform/gfx/internal/world_painter.h"
 #include "platform/input.h"
 #include "platform/scoped_temp_dir.h"
 #include "platform/screen_fade.h"

@@ -1,5 +1,5 @@
 // The window's SDL events become the same input the scripts and tests inject.
-#include "platform/window/sdl_event_mapper.h"
+#include "platform/window/internal/sdl_event_mapper.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
