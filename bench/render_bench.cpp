@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/camera.h"
-#include "platform/gfx/headless_target.h"
-#include "platform/gfx/world_painter.h"
+#include "platform/gfx/internal/headless_target.h"
+#include "platform/gfx/internal/world_painter.h"
 #include "platform/sprite_renderer.h"
 #include "platform/world.h"
 

@@ -13,7 +13,7 @@
 #include "platform/global_reset.h"
 #include "platform/log.h"
 #include "platform/world.h"
-#include "shell/parental_gate.h"
+#include "ui/parental_gate.h"
 
 namespace {
 platform::globals::ResetRegistration reset(&MobAdsNetwork::ResetStatics);

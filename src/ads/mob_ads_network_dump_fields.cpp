@@ -3,19 +3,20 @@
 #include <optional>
 
 #include "ads/mob_ads_network.h"
-#include "app/object_dump.h"
 #include "platform/game_object.h"
+#include "platform/object_dump.h"
 
 namespace {
 template <auto Field>
-std::optional<app::JsonValue> fieldOf(platform::GameObject& o) {
+std::optional<platform::JsonValue> fieldOf(platform::GameObject& o) {
   if (auto* mediator = o.getComponent<MobAdsNetwork>()) return static_cast<int>(mediator->*Field);
   return std::nullopt;
 }
 
-const app::DumpFieldRegistration interstitialCounter("interstitialCounter",
-                                                     &fieldOf<&MobAdsNetwork::interstitialCounter>);
-const app::DumpFieldRegistration statusOfBanner("statusOfBanner", &fieldOf<&MobAdsNetwork::statusOfBanner>);
-const app::DumpFieldRegistration statusOfCustomBanner("statusOfCustomBanner",
-                                                      &fieldOf<&MobAdsNetwork::statusOfCustomBanner>);
+const platform::DumpFieldRegistration interstitialCounter("interstitialCounter",
+                                                          &fieldOf<&MobAdsNetwork::interstitialCounter>);
+const platform::DumpFieldRegistration statusOfBanner("statusOfBanner",
+                                                     &fieldOf<&MobAdsNetwork::statusOfBanner>);
+const platform::DumpFieldRegistration statusOfCustomBanner("statusOfCustomBanner",
+                                                           &fieldOf<&MobAdsNetwork::statusOfCustomBanner>);
 }  // namespace

@@ -4,7 +4,6 @@
 #include "app/ad_operations.h"
 #include "app/ad_workload.h"
 #include "app/numbers.h"
-#include "app/object_dump.h"
 #include "app/screen_point.h"
 #include "core/families_config.h"
 #include "platform/ads/ad_networks.h"
@@ -12,6 +11,7 @@
 #include "platform/gfx/screenshot.h"
 #include "platform/input.h"
 #include "platform/log.h"
+#include "platform/object_dump.h"
 #include "platform/random.h"
 #include "platform/world.h"
 
@@ -184,11 +184,11 @@ void ScriptPlayer::up() {
 
 void ScriptPlayer::dump(const script::Dump& command) {
   if (!command.object) {
-    world_.forEachObject([&](platform::GameObject& o) { out_("obj: " + dumpObject(o)); }, true);
+    world_.forEachObject([&](platform::GameObject& o) { out_("obj: " + platform::dumpObject(o)); }, true);
     return;
   }
   if (platform::GameObject* object = world_.find(*command.object)) {
-    out_("obj: " + dumpObject(*object));
+    out_("obj: " + platform::dumpObject(*object));
   } else {
     platform::log::error("no object named " + *command.object);
     unresolved_ = true;

@@ -11,10 +11,6 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/world.h"
-#include "world/camera_controller.h"
-#include "world/camera_controller1.h"
-#include "world/interactable.h"
-#include "world/locker_object.h"
 
 using platform::GameObject;
 
@@ -28,6 +24,16 @@ struct ListSwitch {
   void (*set)(GameObject&, bool);
 };
 
+std::optional<bool> nothing(GameObject&) {
+  return std::nullopt;
+}
+
+// A list switched through a hook of the play world.
+ListSwitch hooked(const char* list, const EnableDisableItems::Switch& hook) {
+  if (!hook.on || !hook.set) return {list, nothing, nullptr};
+  return {list, hook.on, hook.set};
+}
+
 void whiten(GameObject& o) {
   if (auto* image = o.getComponent<platform::Image>()) image->color = platform::Color::white();
 }
@@ -39,16 +45,6 @@ const ListSwitch kTapObjects{
       return std::nullopt;
     },
     [](GameObject& o, bool on) { o.getComponent<platform::Collider2D>()->setEnabled(on); }};
-
-std::optional<bool> draggable(GameObject& o) {
-  if (auto* item = o.getComponent<Interactable>()) return item->isAllowToDrag;
-  return std::nullopt;
-}
-void setDraggable(GameObject& o, bool on) {
-  o.getComponent<Interactable>()->isAllowToDrag = on;
-}
-const ListSwitch kDragObjects{"dragObject", draggable, setDraggable};
-const ListSwitch kCharacters{"characterObject", draggable, setDraggable};
 
 const ListSwitch kButtons{"buttons",
                           [](GameObject& o) -> std::optional<bool> {
@@ -65,13 +61,6 @@ const ListSwitch kButtons{"buttons",
                             }
                             if (o.name == "RewardedVideoButton") o.setActive(on);
                           }};
-
-const ListSwitch kLockers{"lockers",
-                          [](GameObject& o) -> std::optional<bool> {
-                            if (auto* l = o.getComponent<LockerObject>()) return l->enabled();
-                            return std::nullopt;
-                          },
-                          [](GameObject& o, bool on) { o.getComponent<LockerObject>()->setEnabled(on); }};
 
 const ListSwitch kUiImages{"uiImages", [](GameObject& o) -> std::optional<bool> { return o.activeSelf(); },
                            [](GameObject& o, bool on) { o.setActive(on); }};
@@ -104,6 +93,11 @@ void liftList(const EnableDisableItems::ObjectList& objects, const std::vector<i
 }
 }  // namespace
 
+EnableDisableItems::Hooks& EnableDisableItems::hooks() {
+  static Hooks table;
+  return table;
+}
+
 void EnableDisableItems::Awake() {
   instance = this;
 }
@@ -115,10 +109,10 @@ void EnableDisableItems::Start() {
 void EnableDisableItems::DisableInteractiveItems() {
   if (holders++ > 0) return;
   suspendList(tapObject, tapObjectWhichAreFalse, kTapObjects);
-  suspendList(dragObject, dragObjectWhichAreFalse, kDragObjects);
-  suspendList(characterObject, characterObjectWhichAreFalse, kCharacters);
+  suspendList(dragObject, dragObjectWhichAreFalse, hooked("dragObject", hooks().draggable));
+  suspendList(characterObject, characterObjectWhichAreFalse, hooked("characterObject", hooks().draggable));
   suspendList(buttons, buttonsWhichAreFalse, kButtons);
-  suspendList(lockers, lockersObjectWhichAreDisabled, kLockers);
+  suspendList(lockers, lockersObjectWhichAreDisabled, hooked("lockers", hooks().locker));
   suspendList(uiImages, uiImagesWhichAreFalse, kUiImages);
   if (hasCameraController) setCameraControllerEnabled(false);
 }
@@ -126,12 +120,12 @@ void EnableDisableItems::DisableInteractiveItems() {
 void EnableDisableItems::EnableInteractiveItems() {
   if (holders == 0 || --holders > 0) return;
   liftList(tapObject, tapObjectWhichAreFalse, kTapObjects);
-  liftList(dragObject, dragObjectWhichAreFalse, kDragObjects);
-  liftList(characterObject, characterObjectWhichAreFalse, kCharacters);
+  liftList(dragObject, dragObjectWhichAreFalse, hooked("dragObject", hooks().draggable));
+  liftList(characterObject, characterObjectWhichAreFalse, hooked("characterObject", hooks().draggable));
   liftList(buttons, buttonsWhichAreFalse, kButtons);
   for (const auto& ref : buttons)
     if (GameObject* o = ref.get(); o && o->tag == "DropDownButton") whiten(*o);
-  liftList(lockers, lockersObjectWhichAreDisabled, kLockers);
+  liftList(lockers, lockersObjectWhichAreDisabled, hooked("lockers", hooks().locker));
   liftList(uiImages, uiImagesWhichAreFalse, kUiImages);
   for (auto* recorded : {&tapObjectWhichAreFalse, &dragObjectWhichAreFalse, &characterObjectWhichAreFalse,
                          &buttonsWhichAreFalse, &lockersObjectWhichAreDisabled, &uiImagesWhichAreFalse})
@@ -140,12 +134,14 @@ void EnableDisableItems::EnableInteractiveItems() {
 }
 
 void EnableDisableItems::setCameraControllerEnabled(bool enabled) {
-  CameraController* camera = CameraController::instance.get();
-  CameraController1* camera1 = CameraController1::instance.get();
-  if (camera) camera->setEnabled(enabled);
-  if (camera1) camera1->setEnabled(enabled);
-  if (!camera && !camera1 && !enabled)
-    platform::log::info("EnableDisableItems: the scene has no CameraController to hold");
+  bool held = false;
+  for (auto camera : hooks().cameras) {
+    if (platform::Behaviour* c = camera()) {
+      c->setEnabled(enabled);
+      held = true;
+    }
+  }
+  if (!held && !enabled) platform::log::info("EnableDisableItems: the scene has no CameraController to hold");
 }
 
 void EnableDisableItems::ResetStatics() {

@@ -13,6 +13,11 @@
 // lift while nothing holds the room changes nothing, so an unmatched call cannot switch on what the
 // room keeps off (the contents of a closed cupboard). Callers that may repeat a freeze keep track
 // of whether they hold one.
+//
+// The play world's draggable objects, cupboards and room cameras are its own types: it tells the
+// suspension how to switch them through Hooks (world/suspension_hooks.cpp), so core knows none of
+// them.
+#include <optional>
 #include <vector>
 
 #include "platform/behaviour.h"
@@ -22,6 +27,20 @@ class EnableDisableItems : public platform::Behaviour {
   PLATFORM_COMPONENT(EnableDisableItems)
  public:
   using ObjectList = std::vector<platform::Ref<platform::GameObject>>;
+
+  // How one kind of object is switched: `on` is empty when the object has nothing of that kind.
+  struct Switch {
+    std::optional<bool> (*on)(platform::GameObject&) = nullptr;
+    void (*set)(platform::GameObject&, bool) = nullptr;
+  };
+  // Filled once at start-up, before any scene is built; a hook left unset finds nothing to switch.
+  struct Hooks {
+    Switch draggable;  // dragObject and characterObject
+    Switch locker;     // lockers
+    // The room cameras, in the order they are held; each returns the scene's camera or null.
+    std::vector<platform::Behaviour* (*)()> cameras;
+  };
+  static Hooks& hooks();
 
   static inline platform::Ref<EnableDisableItems> instance;
 

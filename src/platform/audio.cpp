@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/audio/null_backend.h"
+#include "platform/audio/internal/null_backend.h"
+#include "platform/audio/internal/sdl_mixer_backend.h"
 #include "platform/audio/recording_backend.h"
-#include "platform/audio/sdl_mixer_backend.h"
 #include "platform/audio/sound_loader.h"
 #include "platform/log.h"
 #include "platform/world.h"

@@ -7,8 +7,8 @@
 #include <cmath>
 
 #include "platform/collider2d.h"
-#include "platform/contact_tracker2d.h"
 #include "platform/game_object.h"
+#include "platform/internal/contact_tracker2d.h"
 #include "platform/physics/contact_delivery.h"
 #include "platform/rigidbody2d.h"
 #include "platform/world.h"

@@ -8,9 +8,9 @@
 namespace platform {
 
 struct Sprite {
-  std::string name;        // asset path below assets/sprites, without ".svg" (e.g. "kitchen/plate")
-  Vec2 size{1, 1};         // world units at scale 1
-  Vec2 pivot{0.5f, 0.5f};  // 0..1 of the size, from the bottom left
+  std::string name;         // asset path below assets/sprites, without ".svg" (e.g. "kitchen/plate")
+  Vec2 size{1, 1};          // world units at scale 1
+  Vec2 pivot{0.5f, 0.5f};   // 0..1 of the size, from the bottom left
   Vec4 border{0, 0, 0, 0};  // sliced drawing: left, bottom, right, top insets in world units
   bool empty() const { return name.empty(); }
   friend bool operator==(const Sprite&, const Sprite&) = default;

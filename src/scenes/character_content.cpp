@@ -17,7 +17,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/world.h"
-#include "scenes/shell_ui.h"
+#include "ui/shell_ui.h"
 #include "world/attacher_objects.h"
 #include "world/character_bar_controller.h"
 #include "world/character_manager.h"

@@ -3,8 +3,8 @@
 #include "core/enable_disable_items.h"
 #include "platform/ui/button.h"
 #include "platform/world.h"
-#include "scenes/shell_ui.h"
 #include "shell/exit_button_handler.h"
+#include "ui/shell_ui.h"
 
 platform::Button& AddExitButton(platform::World& world) {
   platform::GameObject& canvas = shell_ui::canvas(world, "ExitButtonCanvas");

@@ -21,8 +21,8 @@
 #include "platform/world.h"
 #include "scenes/room.h"
 #include "scenes/room_registration.h"
-#include "scenes/shell_ui.h"
 #include "shell/scene_table.h"
+#include "ui/shell_ui.h"
 #include "world/camera_controller1.h"
 
 namespace {

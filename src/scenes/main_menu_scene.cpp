@@ -14,12 +14,13 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/world.h"
-#include "scenes/shell_ui.h"
+#include "scenes/menu_managers.h"
 #include "shell/concent_and_policy.h"
 #include "shell/exit_pop_up.h"
 #include "shell/main_menu_manager.h"
 #include "shell/scene_table.h"
 #include "shell/setting_handler.h"
+#include "ui/shell_ui.h"
 
 namespace {
 

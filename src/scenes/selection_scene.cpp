@@ -12,11 +12,12 @@
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/scrollbar.h"
 #include "platform/world.h"
+#include "scenes/menu_managers.h"
 #include "scenes/room_registration.h"
 #include "scenes/settings_panel_builder.h"
-#include "scenes/shell_ui.h"
 #include "shell/scene_table.h"
 #include "shell/selection_script.h"
+#include "ui/shell_ui.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/slider.h"
 #include "platform/world.h"
-#include "scenes/shell_ui.h"
 #include "shell/rate_us_script.h"
 #include "shell/setting_script.h"
+#include "ui/shell_ui.h"
 
 namespace scenes {
 

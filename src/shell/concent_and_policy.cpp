@@ -5,7 +5,7 @@
 #include "platform/world.h"
 #include "shell/main_menu_manager.h"
 #include "shell/object_switches.h"
-#include "shell/parental_gate.h"
+#include "ui/parental_gate.h"
 
 namespace {
 void initializeAds() {

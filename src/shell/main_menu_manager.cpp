@@ -13,9 +13,9 @@
 #include "shell/exit_pop_up.h"
 #include "shell/leave_scene.h"
 #include "shell/object_switches.h"
-#include "shell/parental_gate.h"
 #include "shell/scene_table.h"
 #include "shell/setting_handler.h"
+#include "ui/parental_gate.h"
 
 namespace {
 platform::globals::ResetRegistration reset([] { MainMenuManager::bgMusic.reset(); });

@@ -13,7 +13,7 @@
 #include "platform/ui/ui_tweens.h"
 #include "platform/world.h"
 #include "shell/leave_scene.h"
-#include "shell/parental_gate.h"
+#include "ui/parental_gate.h"
 #include "world/character_bar_controller.h"
 
 namespace {

@@ -2,17 +2,17 @@
 // they can be picked up.
 #include <optional>
 
-#include "app/object_dump.h"
 #include "platform/game_object.h"
+#include "platform/object_dump.h"
 #include "world/interactable.h"
 
 namespace {
 template <bool Interactable::*Field>
-std::optional<app::JsonValue> fieldOf(platform::GameObject& o) {
+std::optional<platform::JsonValue> fieldOf(platform::GameObject& o) {
   if (auto* item = o.getComponent<Interactable>()) return item->*Field;
   return std::nullopt;
 }
 
-const app::DumpFieldRegistration isOnGround("isOnGround", &fieldOf<&Interactable::isOnGround>);
-const app::DumpFieldRegistration isAllowToDrag("isAllowToDrag", &fieldOf<&Interactable::isAllowToDrag>);
+const platform::DumpFieldRegistration isOnGround("isOnGround", &fieldOf<&Interactable::isOnGround>);
+const platform::DumpFieldRegistration isAllowToDrag("isAllowToDrag", &fieldOf<&Interactable::isAllowToDrag>);
 }  // namespace

@@ -7,7 +7,7 @@
 #include "ads/ad_fixture.h"
 #include "platform/ads/banner_view.h"
 #include "platform/ads/main_network.h"
-#include "shell/parental_gate.h"
+#include "ui/parental_gate.h"
 
 using platform::ads::NetworkKind;
 using testing_support::AdFixture;

@@ -21,11 +21,13 @@ struct Outcome {
 class Cli : public ::testing::Test {
  protected:
   // Runs the binary with arguments (already shell-safe) and the data folder in the temp folder.
-  // With `assets`, the run takes its assets from there.
-  Outcome run(const std::string& args, const std::filesystem::path& assets = {}) {
+  // The sandbox scene lives in the samples program, which takes the game's command line. With
+  // `assets`, the run takes its assets from there.
+  Outcome run(const std::string& args, const char* binary = PLAYHOUSE_BINARY,
+              const std::filesystem::path& assets = {}) {
     const std::filesystem::path out = dir.path() / "out.txt", err = dir.path() / "err.txt";
     const std::string env = assets.empty() ? "" : "PLAYHOUSE_ASSETS='" + assets.string() + "' ";
-    const std::string command = env + "'" PLAYHOUSE_BINARY "' " + args + " --data-dir '" +
+    const std::string command = env + "'" + std::string(binary) + "' " + args + " --data-dir '" +
                                 dir.path().string() + "' >'" + out.string() + "' 2>'" + err.string() + "'";
     const int status = std::system(command.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, read(out), read(err)};
@@ -94,12 +96,16 @@ TEST_F(Cli, AHeadlessRunOverABrokenAssetPlaysOnWithItsPlaceholderAndExitsFour) {
   std::filesystem::create_directories(assets / "sounds");
   std::ofstream(assets / "sounds" / "click.sound") << "length 60\nvoice\n  wave saw\n  duration 61\n";
   const std::string shot = (dir.path() / "shot.png").string();
-  const Outcome o = run("--headless --scene Sandbox --seconds 0.5 --screenshot '" + shot + "'", assets);
+  const Outcome o = run("--headless --scene Sandbox --seconds 0.5 --screenshot '" + shot + "'",
+                        PLAYHOUSE_SAMPLES_BINARY, assets);
   EXPECT_EQ(o.code, 4) << o.out;
   EXPECT_NE(o.out.find("\nerror: sprite: cannot load assets/sprites/"), std::string::npos) << o.out;
   EXPECT_TRUE(std::filesystem::exists(shot));
   // The shipped assets are whole.
-  EXPECT_EQ(run("--headless --scene Sandbox --seconds 0.5 --screenshot '" + shot + "'").code, 0);
+  EXPECT_EQ(
+      run("--headless --scene Sandbox --seconds 0.5 --screenshot '" + shot + "'", PLAYHOUSE_SAMPLES_BINARY)
+          .code,
+      0);
 }
 
 // The grown-up check spells out digits drawn with the clock; a headless run's clock comes from its seed
@@ -147,7 +153,12 @@ TEST_F(Cli, BadCommandLinesExitTwoWithOneLine) {
   Outcome scene = run("--headless --scene Nowhere");
   EXPECT_EQ(scene.code, 2);
   EXPECT_TRUE(scene.err.starts_with("playhouse: unknown scene 'Nowhere'; known scenes: ")) << scene.err;
-  EXPECT_NE(scene.err.find("Sandbox"), std::string::npos);
+  EXPECT_NE(scene.err.find("0-Main Menu"), std::string::npos) << scene.err;
+  // The sandbox is a sample, not a scene of the shipped game.
+  EXPECT_EQ(scene.err.find("Sandbox"), std::string::npos) << scene.err;
+  Outcome samples = run("--headless --scene Nowhere", PLAYHOUSE_SAMPLES_BINARY);
+  EXPECT_EQ(samples.code, 2);
+  EXPECT_NE(samples.err.find("Sandbox"), std::string::npos) << samples.err;
 }
 
 TEST_F(Cli, ABadScriptStopsBeforeAnythingRuns) {
@@ -170,7 +181,7 @@ TEST_F(Cli, ABadAdsFileStopsBeforeAnythingRuns) {
 
 TEST_F(Cli, HeadlessRunWritesItsRecordToStandardOutput) {
   const std::filesystem::path script = writeScript("wait 1.1\ntap @Nope\n");
-  Outcome o = run("--headless --scene Sandbox --script '" + script.string() + "'");
+  Outcome o = run("--headless --scene Sandbox --script '" + script.string() + "'", PLAYHOUSE_SAMPLES_BINARY);
   EXPECT_EQ(o.code, 3);
   EXPECT_EQ(o.err, "");
   EXPECT_TRUE(o.out.starts_with("scene: Sandbox\n")) << o.out;

@@ -25,9 +25,11 @@ struct Outcome {
 
 class WindowRun : public ::testing::Test {
  protected:
-  Outcome run(const std::string& args, const std::string& environment = "SDL_VIDEODRIVER=dummy") {
+  // The sandbox scene lives in the samples program, which takes the game's command line.
+  Outcome run(const std::string& args, const char* binary = PLAYHOUSE_BINARY,
+              const std::string& environment = "SDL_VIDEODRIVER=dummy") {
     const std::filesystem::path out = dir.path() / "out.txt", err = dir.path() / "err.txt";
-    const std::string command = environment + " SDL_AUDIODRIVER=dummy '" PLAYHOUSE_BINARY "' " + args +
+    const std::string command = environment + " SDL_AUDIODRIVER=dummy '" + std::string(binary) + "' " + args +
                                 " --data-dir '" + dir.path().string() + "' >'" + out.string() + "' 2>'" +
                                 err.string() + "'";
     const int status = std::system(command.c_str());
@@ -48,7 +50,8 @@ class WindowRun : public ::testing::Test {
 
 TEST_F(WindowRun, PlaysTheSceneAndQuitsCleanlyAfterItsSeconds) {
   const std::filesystem::path shot = dir.path() / "window.png";
-  Outcome o = run("--scene Sandbox --seconds 0.5 --size 400x300 --screenshot '" + shot.string() + "'");
+  Outcome o = run("--scene Sandbox --seconds 0.5 --size 400x300 --screenshot '" + shot.string() + "'",
+                  PLAYHOUSE_SAMPLES_BINARY);
   if (noWindow(o)) GTEST_SKIP() << "SDL could not open a window with its dummy video driver: " << o.err;
   EXPECT_EQ(o.code, 0) << o.err;
   EXPECT_EQ(o.out, "");
@@ -60,7 +63,8 @@ TEST_F(WindowRun, PlaysTheSceneAndQuitsCleanlyAfterItsSeconds) {
   // the floor of crates.
   const std::filesystem::path headlessShot = dir.path() / "headless.png";
   ASSERT_EQ(run("--headless --scene Sandbox --seconds 0 --size 400x300 --screenshot '" +
-                headlessShot.string() + "'")
+                    headlessShot.string() + "'",
+                PLAYHOUSE_SAMPLES_BINARY)
                 .code,
             0);
   platform::gfx::Image window, headless;
@@ -90,7 +94,7 @@ TEST_F(WindowRun, WithoutADisplayItSaysSoAndExitsOne) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.environment);
-    Outcome o = run("--scene Sandbox --seconds 0.5", c.environment);
+    Outcome o = run("--scene Sandbox --seconds 0.5", PLAYHOUSE_SAMPLES_BINARY, c.environment);
     EXPECT_EQ(o.code, 1);
     EXPECT_EQ(o.out, "");
     const std::string line = "playhouse: cannot open a window (" + std::string(c.why);
@@ -100,7 +104,7 @@ TEST_F(WindowRun, WithoutADisplayItSaysSoAndExitsOne) {
     EXPECT_TRUE(last.ends_with("; without a display use --headless\n")) << o.err;
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "settings.db")) << "nothing ran";
   }
-  EXPECT_EQ(run("--seconds 0", "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER").err,
+  EXPECT_EQ(run("--seconds 0", PLAYHOUSE_BINARY, "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER").err,
             "playhouse: cannot open a window (no display found: neither DISPLAY nor WAYLAND_DISPLAY is set); "
             "without a display use --headless\n")
       << "one line, nothing else";

@@ -10,9 +10,9 @@
 #include <functional>
 #include <optional>
 
-#include "platform/audio/null_backend.h"
+#include "platform/audio/internal/null_backend.h"
+#include "platform/audio/internal/sdl_mixer_backend.h"
 #include "platform/audio/recording_backend.h"
-#include "platform/audio/sdl_mixer_backend.h"
 #include "platform/scene_registry.h"
 #include "support/test_world.h"
 

@@ -4,9 +4,9 @@
 #include <cstdlib>
 
 #include "platform/camera.h"
-#include "platform/gfx/headless_target.h"
 #include "platform/gfx/image.h"
-#include "platform/gfx/world_painter.h"
+#include "platform/gfx/internal/headless_target.h"
+#include "platform/gfx/internal/world_painter.h"
 #include "platform/line_renderer.h"
 #include "platform/physics/table_fixture.h"
 #include "platform/shape_renderer3d.h"

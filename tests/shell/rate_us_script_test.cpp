@@ -15,10 +15,10 @@
 #include "platform/settings_store.h"
 #include "platform/ui/image.h"
 #include "scenes/settings_panel_builder.h"
-#include "shell/parental_gate.h"
 #include "shell/screen_fader.h"
 #include "shell/ui_tap.h"
 #include "support/test_world.h"
+#include "ui/parental_gate.h"
 #include "world/character_bar_controller.h"
 
 using testing_support::passGate;

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "platform/ads/ad_config.h"
-#include "platform/ads/ad_dispatcher.h"
 #include "platform/ads/ad_request.h"
-#include "platform/ads/full_screen_presenter.h"
+#include "platform/ads/internal/ad_dispatcher.h"
+#include "platform/ads/internal/full_screen_presenter.h"
 #include "platform/math.h"
 #include "platform/object.h"
 

@@ -4,7 +4,7 @@
 // does not show.
 #include <string>
 
-#include "platform/ads/full_screen_load.h"
+#include "platform/ads/internal/full_screen_load.h"
 #include "platform/event.h"
 
 namespace platform::ads {

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/ads/full_screen_load.h"
+#include "platform/ads/internal/full_screen_load.h"
 #include "platform/ads/rewarded_ad.h"
 
 namespace platform::ads {

@@ -1,7 +1,7 @@
 #include "platform/gfx/screenshot.h"
 
-#include "platform/gfx/headless_target.h"
-#include "platform/gfx/world_painter.h"
+#include "platform/gfx/internal/headless_target.h"
+#include "platform/gfx/internal/world_painter.h"
 #include "platform/log.h"
 
 namespace platform::gfx {

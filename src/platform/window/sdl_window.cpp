@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/gfx/world_painter.h"
+#include "platform/gfx/internal/world_painter.h"
 #include "platform/world.h"
 
 #if defined(__SANITIZE_ADDRESS__)

@@ -9,9 +9,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/gfx/sdl_renderer.h"
+#include "platform/gfx/internal/sdl_renderer.h"
 #include "platform/math.h"
-#include "platform/window/sdl_event_mapper.h"
+#include "platform/window/internal/sdl_event_mapper.h"
 
 struct SDL_Window;
 struct SDL_Renderer;

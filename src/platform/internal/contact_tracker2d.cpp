@@ -1,0 +1,84 @@
+#include "platform/internal/contact_tracker2d.h"
+
+#include <algorithm>
+
+#include "platform/collider2d.h"
+
+namespace platform {
+namespace {
+
+Collider2D* colliderOf(b2Fixture* f) {
+  return reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
+}
+
+std::uint64_t pairKey(const Collider2D& a, const Collider2D& b) {
+  const std::uint64_t x = a.creationIndex(), y = b.creationIndex();
+  return x < y ? (x << 32) | y : (y << 32) | x;
+}
+
+Vec2 vec(const b2Vec2& v) {
+  return {v.x, v.y};
+}
+
+}  // namespace
+
+void ContactTracker2D::BeginContact(b2Contact* contact) {
+  b2Fixture* fa = contact->GetFixtureA();
+  b2Fixture* fb = contact->GetFixtureB();
+  Collider2D* a = colliderOf(fa);
+  Collider2D* b = colliderOf(fb);
+  const std::uint64_t key = pairKey(*a, *b);
+  if (++touching_[key] > 1) return;
+  if (suspended_.erase(key)) return;
+  ContactBegan2D e;
+  e.trigger = fa->IsSensor() || fb->IsSensor();
+  b2Vec2 point(0, 0);
+  if (!e.trigger) {
+    b2WorldManifold m;
+    contact->GetWorldManifold(&m);
+    const int n = contact->GetManifold()->pointCount;
+    for (int i = 0; i < n; ++i) point += m.points[i];
+    if (n > 0) point *= 1.0f / static_cast<float>(n);
+  }
+  e.point = vec(point);
+  Vec2 va = vec(fa->GetBody()->GetLinearVelocityFromWorldPoint(point));
+  Vec2 vb = vec(fb->GetBody()->GetLinearVelocityFromWorldPoint(point));
+  if (b->creationIndex() < a->creationIndex()) {
+    std::swap(a, b);
+    std::swap(va, vb);
+  }
+  e.a = a;
+  e.b = b;
+  e.velocityA = va;
+  e.velocityB = vb;
+  began_.push_back(std::move(e));
+}
+
+void ContactTracker2D::EndContact(b2Contact* contact) {
+  const std::uint64_t key = pairKey(*colliderOf(contact->GetFixtureA()), *colliderOf(contact->GetFixtureB()));
+  auto it = touching_.find(key);
+  if (it == touching_.end() || --it->second > 0) return;
+  touching_.erase(it);
+  if (rebuilding_) suspended_.insert(key);
+}
+
+void ContactTracker2D::setUnsimulatedOverlaps(const std::vector<std::pair<Collider2D*, Collider2D*>>& pairs) {
+  std::vector<std::uint64_t> now;
+  now.reserve(pairs.size());
+  for (auto [a, b] : pairs) {
+    const std::uint64_t key = pairKey(*a, *b);
+    if (std::find(now.begin(), now.end(), key) != now.end()) continue;
+    now.push_back(key);
+    if (std::binary_search(overlapping_.begin(), overlapping_.end(), key)) continue;
+    ContactBegan2D e;
+    e.trigger = true;
+    const bool aFirst = a->creationIndex() < b->creationIndex();
+    e.a = aFirst ? a : b;
+    e.b = aFirst ? b : a;
+    began_.push_back(std::move(e));
+  }
+  std::sort(now.begin(), now.end());
+  overlapping_ = std::move(now);
+}
+
+}  // namespace platform
