@@ -1,6 +1,6 @@
 // The layers of src/ as the build keeps them: every include between src/ folders follows the
 // allowed edges below, the libraries under the engine are included by the engine alone, and the
-// engine's internals are seen only by the engine and its own tests and benchmarks.
+// engine's internals are seen only by the engine and its own tests, fuzz harnesses and benchmarks.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -89,8 +89,9 @@ std::string where(const Include& i) {
 // What a file of `folder` (relative to the source root) may not include: a message, or "".
 std::string fault(const Include& i) {
   const bool inSrc = startsWith(i.file, "src/");
+  // The fuzz harnesses drive engine parsers (and the SVG loading behind the renderer) directly.
   const bool engineSide = startsWith(i.file, "src/platform/") || startsWith(i.file, "tests/platform/") ||
-                          startsWith(i.file, "bench/");
+                          startsWith(i.file, "tests/fuzz/") || startsWith(i.file, "bench/");
   if (i.library) return engineSide ? "" : "library header outside the engine: " + where(i);
   if (isInternal(i.target) && !engineSide) return "engine internal outside the engine: " + where(i);
   if (!inSrc) return "";

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <fstream>
@@ -369,6 +370,7 @@ TEST_F(SettingsStoreFile, UnwritableHealthyFileKeepsItsPlaceAndValues) {
   struct Case {
     const char* name;
     std::function<void()> fault, mend;
+    bool nothingWritten;  // not even a journal file appears beside the file while it lasts
   };
   rlimit saved{};
   getrlimit(RLIMIT_FSIZE, &saved);
@@ -379,11 +381,11 @@ TEST_F(SettingsStoreFile, UnwritableHealthyFileKeepsItsPlaceAndValues) {
   };
   const Case cases[] = {
       {"read-only file", [&] { fs::permissions(file_, fs::perms::owner_read); },
-       [&] { fs::permissions(file_, fs::perms::owner_read | fs::perms::owner_write); }},
-      {"read-only folder",
+       [&] { fs::permissions(file_, fs::perms::owner_read | fs::perms::owner_write); }, true},
+      {"read-only folder: the journal files cannot be made",
        [&] { fs::permissions(file_.parent_path(), fs::perms::owner_read | fs::perms::owner_exec); },
-       [&] { fs::permissions(file_.parent_path(), fs::perms::owner_all); }},
-      {"full disk", [&] { fileSize(0); }, [&] { fileSize(saved.rlim_cur); }},
+       [&] { fs::permissions(file_.parent_path(), fs::perms::owner_all); }, true},
+      {"full disk", [&] { fileSize(0); }, [&] { fileSize(saved.rlim_cur); }, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -394,6 +396,15 @@ TEST_F(SettingsStoreFile, UnwritableHealthyFileKeepsItsPlaceAndValues) {
       store->setInt("ConsentSet", 1);
     }
     const std::string bytes = readBytes(file_);
+    auto folderHolds = [&] {
+      std::vector<std::string> names;
+      for (const auto& entry : fs::directory_iterator(file_.parent_path()))
+        names.push_back(entry.path().filename().string());
+      std::sort(names.begin(), names.end());
+      return names;
+    };
+    const std::vector<std::string> closedFolder = folderHolds();
+    ASSERT_EQ(closedFolder, std::vector<std::string>{"settings.db"}) << "a closed store leaves no journal";
     const std::string report = runInChild([&] {
       std::string failures;
       auto check = [&](bool ok, const char* what) {
@@ -419,6 +430,8 @@ TEST_F(SettingsStoreFile, UnwritableHealthyFileKeepsItsPlaceAndValues) {
       store->setInt("Scroll", 1);
       for (int i = 0; i < 130; ++i) store->commitFrame();
       check(errors_.size() == 1, "retries say nothing more");
+      check(!c.nothingWritten || (folderHolds() == closedFolder && readBytes(file_) == bytes),
+            "nothing is written while the fault lasts");
       c.mend();
       for (int i = 0; i < 60; ++i) store->commitFrame();
       check(infos_.size() == 1 && infos_[0] == "settings: saving to " + file_.string() + " works again",

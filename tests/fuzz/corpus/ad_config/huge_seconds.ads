@@ -1,0 +1,2 @@
+[families]
+quiet-after-launch = 99999999999999999999

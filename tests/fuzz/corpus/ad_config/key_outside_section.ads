@@ -1,0 +1,3 @@
+fill = no
+[nowhere]
+x = y

@@ -1,0 +1,3 @@
+[secondary unit Rewarded_Android]
+outcome = skip
+close-after = -1

@@ -1,0 +1,3 @@
+# Interstitials at every scene change online, as without the families pacing.
+[families]
+full-screen-pacing = no
