@@ -85,19 +85,7 @@ void ItemMover::OnTouchBegin(Vec3 screenPosition) {
   location = {point.x, point.y, 0};
   if (stop) return;
 
-  platform::GameObject* chosen = nullptr;
-  int best = -100;
-  for (auto* collider : world().physics2d().overlapCircleAll({point.x, point.y}, 0.1f)) {
-    auto* order = collider->gameObject().getComponent<SortOrderScript>();
-    if (!order) continue;
-    // On equal orders the one drawn in front wins, so a touch never takes the thing behind.
-    const int highest = order->GetHighestSortingOrder();
-    if (highest > best || (chosen && highest == best &&
-                           sprite_sorting::drawnInFront(world(), collider->gameObject(), *chosen))) {
-      best = highest;
-      chosen = &collider->gameObject();
-    }
-  }
+  platform::GameObject* chosen = TopmostAt({point.x, point.y});
   if (!chosen) return;
 
   const platform::Ref<platform::GameObject> picked(chosen);
@@ -109,6 +97,23 @@ void ItemMover::OnTouchBegin(Vec3 screenPosition) {
     }
   auto* item = chosen->getComponent<Interactable>();
   if (item && item->isAllowToDrag && !CameraController1::TourUnderWay()) startDrag(*item);
+}
+
+platform::GameObject* ItemMover::TopmostAt(platform::Vec2 point) {
+  platform::GameObject* chosen = nullptr;
+  int best = -100;
+  for (auto* collider : world().physics2d().overlapCircleAll(point, 0.1f)) {
+    auto* order = collider->gameObject().getComponent<SortOrderScript>();
+    if (!order) continue;
+    // On equal orders the one drawn in front wins, so a touch never takes the thing behind.
+    const int highest = order->GetHighestSortingOrder();
+    if (highest > best || (chosen && highest == best &&
+                           sprite_sorting::drawnInFront(world(), collider->gameObject(), *chosen))) {
+      best = highest;
+      chosen = &collider->gameObject();
+    }
+  }
+  return chosen;
 }
 
 void ItemMover::startDrag(Interactable& item) {

@@ -50,6 +50,9 @@ class ItemMover : public platform::Behaviour {
 
   // Re-entrant: a tap activity may pick up an object from inside its StartActivity.
   void OnTouchBegin(platform::Vec3 screenPosition);
+  // What a finger at the world point would pick: the object with a SortOrderScript drawn highest
+  // under it; null when there is none.
+  platform::GameObject* TopmostAt(platform::Vec2 point);
   void OnTouchMoved();
   void OnTouchEnded();
   // The drop, 0.05 s after the finger lifts.

@@ -10,6 +10,7 @@
 #include "world/camera_controller.h"
 #include "world/interactable.h"
 #include "world/item_mover.h"
+#include "world/sprite_sorting.h"
 
 namespace {
 TapActivityRegistration<ObjectGenerator> row("ObjectGenerator");
@@ -103,7 +104,21 @@ void ObjectGenerator::issue(platform::GameObject& object) {
     const platform::Vec3 at = camera->screenToWorldPoint({pointer.x, pointer.y, 0});
     t.setPosition({at.x, at.y, 0});
   }
-  if (auto* mover = ItemMover::instance.get()) mover->OnTouchBegin(pointer);
+  auto* mover = ItemMover::instance.get();
+  if (!mover) return;
+  drawOnTopAt(object, *mover);
+  mover->OnTouchBegin(pointer);
+}
+
+// The finger takes the top-most thing under it; a toy lying there, or one gone back into the box
+// and drawn as high, would be taken instead and the handed-out one left hanging in the air. So the
+// handed-out one is drawn above whatever it is put on.
+void ObjectGenerator::drawOnTopAt(platform::GameObject& object, ItemMover& mover) {
+  auto* item = object.getComponent<Interactable>();
+  const platform::Vec3 at = object.transform().position();
+  platform::GameObject* top = mover.TopmostAt({at.x, at.y});
+  if (!item || !top || top == &object) return;
+  item->ChangeMySortingOrderAccordingToPlace(sprite_sorting::highestOrder(*top) + 1, "Drag_Layer");
 }
 
 // The menu's food generators go off; its close piece (the grandparent's child 4) comes on, and the

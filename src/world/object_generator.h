@@ -17,6 +17,8 @@
 #include "platform/transform.h"
 #include "world/tap_activity.h"
 
+class ItemMover;
+
 class ObjectGenerator : public platform::Behaviour, public TapActivity {
   PLATFORM_COMPONENT(ObjectGenerator)
  public:
@@ -39,6 +41,7 @@ class ObjectGenerator : public platform::Behaviour, public TapActivity {
  private:
   void issueOwnChild();
   void issue(platform::GameObject& object);
+  void drawOnTopAt(platform::GameObject& object, ItemMover& mover);
   void closeFoodMenu(platform::Transform& menu);
   platform::Vec3 issuePoint() const;
   void setOwnColliderEnabled(bool enabled);

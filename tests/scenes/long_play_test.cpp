@@ -61,7 +61,11 @@ std::vector<std::string> problems(TestWorld& tw, const std::vector<StartPlace>& 
   return out;
 }
 
+// Plays every seed to its end or its first broken check, then fails once with all that went wrong,
+// so one run shows every failing seed of the room.
 void play(const char* scene, const Sweep& sweep) {
+  std::vector<std::string> failures;
+  std::string failingSeeds;
   for (std::uint64_t seed : sweep.seeds) {
     TestWorld tw;
     ASSERT_TRUE(tw->loadSceneNow(scene));
@@ -76,22 +80,29 @@ void play(const char* scene, const Sweep& sweep) {
       tw.seconds(1.5);
       const std::vector<std::string> wrong = problems(tw, starts);
       for (const std::string& w : wrong)
-        ADD_FAILURE() << scene << ", seed " << seed << ", after " << done << " touches: " << w;
-      if (!wrong.empty()) break;  // the rest of this seed plays on a broken room
+        failures.push_back(std::string(scene) + ", seed " + std::to_string(seed) + ", after " +
+                           std::to_string(done) + " touches: " + w);
+      if (!wrong.empty()) {
+        failingSeeds += " " + std::to_string(seed);
+        break;  // the rest of this seed plays on a broken room
+      }
     }
   }
+  std::string report;
+  for (const std::string& f : failures) report += f + "\n";
+  EXPECT_TRUE(failures.empty()) << report << scene << ": failing seeds:" << failingSeeds;
 }
 
 }  // namespace
 
 TEST(LongPlay, TheKitchenKeepsItsFamilyAndItsThings) {
-  play("2-Kitchen", sweepToRun({19, 31, 38, 41}, 3000));
+  play("2-Kitchen", sweepToRun({9, 19, 22, 31, 38, 41}, 3000));
 }
 
 TEST(LongPlay, TheBedroomKeepsItsFamilyAndItsThings) {
-  play("3-Bedroom", sweepToRun({3, 28, 29, 35, 38, 51}, 3000));
+  play("3-Bedroom", sweepToRun({3, 13, 15, 28, 29, 35, 38, 47, 51}, 3000));
 }
 
 TEST(LongPlay, TheLivingRoomKeepsItsFamilyAndItsThings) {
-  play("7-Living Room", sweepToRun({1, 4, 5, 11, 14, 16, 26, 30}, 2000));
+  play("7-Living Room", sweepToRun({1, 4, 5, 11, 14, 16, 25, 26, 30}, 2000));
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/collider2d.h"
 #include "platform/sprite_renderer.h"
 #include "support/room_fixture.h"
@@ -47,6 +49,23 @@ class Generator : public ::testing::Test {
   RoomFixture room{tw};
   ObjectGenerator* bowl;
   Ref<GameObject> point;
+};
+
+// A fresh world with a bowl at the origin (sorting order 3) holding one fruit hidden far to the
+// right; `more` adds to the room in the same batch.
+struct OneFruitBowl {
+  explicit OneFruitBowl(const std::function<void(OneFruitBowl&)>& more) {
+    auto batch = room.batch();
+    bowl = &room.pickable("Bowl", {0, 0}, 3).addComponent<ObjectGenerator>();
+    fruit = &room.item("Fruit", {20, 0}, 1);
+    bowl->arrayOfObjectsHolding.push_back(fruit->gameObject());
+    more(*this);
+  }
+
+  TestWorld tw;
+  RoomFixture room{tw};
+  ObjectGenerator* bowl;
+  Interactable* fruit;
 };
 
 }  // namespace
@@ -123,6 +142,29 @@ TEST_F(Generator, StraightIntoTheFingerTheSameTouchDragsTheObject) {
   EXPECT_EQ(bowl->currentIndexToActive, 1);
 }
 
+// A toy lying on the bowl, drawn below it, is drawn as high as the fruit or higher: the finger
+// still takes the fruit it is handed, never the toy, which would leave the fruit hanging in the air.
+TEST(GeneratorIntoTheFinger, TheHandedOutObjectIsTakenOverWhatLiesUnderTheFinger) {
+  for (int toyOrder : {1, 2}) {
+    SCOPED_TRACE("toy at order " + std::to_string(toyOrder));
+    Interactable* toy = nullptr;
+    OneFruitBowl b([&](OneFruitBowl& set) {
+      set.bowl->isObjectPickWhenClick = true;
+      toy = &set.room.item("Toy", {0.2f, 0}, toyOrder);
+    });
+    auto& [tw, room, bowl, fruit] = b;
+    tw.frames(1);
+    room.touchDown({0, 0});
+    EXPECT_EQ(ItemMover::selectedItem.get(), &fruit->gameObject());
+    room.moveTo({2, -1});
+    EXPECT_NEAR(fruit->transform().position().x, 2, 1e-4f);
+    EXPECT_EQ(toy->transform().position(), Vec3(0.2f, 0, 0));
+    room.release();
+    tw.seconds(0.6);
+    EXPECT_EQ(ItemMover::selectedItem.get(), nullptr);
+  }
+}
+
 TEST_F(Generator, FromACoffeeMachineTheCupStaysWhereItIsPut) {
   bowl->gameObject().name = "CoffeeMachineButton";
   tw.frames(1);
@@ -178,26 +220,19 @@ TEST_F(Generator, AnObjectHandedOutAgainComesOutAsItFirstDidWhateverItsLastDropW
   enum class Caught { FlyingToAPoint, ShrinkingInABin };
   for (Caught caught : {Caught::FlyingToAPoint, Caught::ShrinkingInABin}) {
     SCOPED_TRACE(caught == Caught::FlyingToAPoint ? "caught flying to a point" : "caught shrinking in a bin");
-    TestWorld tw;
-    RoomFixture room(tw);
-    ObjectGenerator* bowl;
-    Interactable* fruit;
-    PlacingObjectData* area;
-    {
-      auto batch = room.batch();
-      bowl = &room.pickable("Bowl", {0, 0}, 3).addComponent<ObjectGenerator>();
-      fruit = &room.item("Fruit", {20, 0}, 1);
-      bowl->arrayOfObjectsHolding.push_back(fruit->gameObject());
-      GameObject& out = tw->createObject("Out");
+    PlacingObjectData* area = nullptr;
+    OneFruitBowl b([&](OneFruitBowl& set) {
+      GameObject& out = set.tw->createObject("Out");
       out.transform().setPosition({-3, 0, 0});
-      bowl->instantiationPoint = out.transform();
-      area = &room.area("Shelf", {6, 3}, {1, 1}, {{0, 0}});
+      set.bowl->instantiationPoint = out.transform();
+      area = &set.room.area("Shelf", {6, 3}, {1, 1}, {{0, 0}});
       if (caught == Caught::ShrinkingInABin) {
         area->gameObject().tag = "trash";
         area->isTouchedObjectReset = true;
       }
-      fruit->arrayOfAreasToCollideWith.emplace_back(area->gameObject().getComponent<Collider2D>());
-    }
+      set.fruit->arrayOfAreasToCollideWith.emplace_back(area->gameObject().getComponent<Collider2D>());
+    });
+    auto& [tw, room, bowl, fruit] = b;
     room.tap({0, 0});
     tw.seconds(0.6);
     ASSERT_EQ(fruit->transform().position(), Vec3(-3, 0, 0));
