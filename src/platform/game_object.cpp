@@ -18,15 +18,18 @@ GameObject::~GameObject() {
 }
 
 bool GameObject::activeInHierarchy() const {
-  if (template_) return false;
-  for (const Transform* t = transform_; t; t = t->parent())
-    if (!t->gameObject().active_) return false;
-  return true;
+  if (activeStamp_ != hierarchyStamp_) {
+    const Transform* parent = transform_->parent();
+    activeCached_ = !template_ && active_ && (!parent || parent->gameObject().activeInHierarchy());
+    activeStamp_ = hierarchyStamp_;
+  }
+  return activeCached_;
 }
 
 void GameObject::setActive(bool active) {
   if (active_ == active) return;
   active_ = active;
+  hierarchyChanged();
   world_->refreshActivation(*this);
 }
 

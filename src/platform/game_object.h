@@ -1,6 +1,7 @@
 #pragma once
 // GameObject: a named node of a scene with a tag, a physics layer, an active flag, one Transform and
 // an ordered list of components. Objects are created, found and destroyed through the World.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,8 +25,11 @@ class GameObject final : public Object {
 
   bool activeSelf() const { return active_; }
   // Active and every ancestor active; template objects are never active in the hierarchy.
+  // Cached until any object anywhere is (de)activated or moved to another parent.
   bool activeInHierarchy() const;
   void setActive(bool active);
+  // Called by whatever changes an active flag or a parent link, so cached answers are asked again.
+  static void hierarchyChanged() { ++hierarchyStamp_; }
 
   bool isTemplate() const { return template_; }
   bool isDestroyed() const { return destroyPending_; }
@@ -116,6 +120,9 @@ class GameObject final : public Object {
   std::vector<std::unique_ptr<Component>> components_;  // components_[0] is the transform
   bool active_ = true;
   bool template_ = false;
+  static inline std::uint64_t hierarchyStamp_ = 1;
+  mutable std::uint64_t activeStamp_ = 0;  // hierarchyStamp_ when activeCached_ was worked out
+  mutable bool activeCached_ = false;
   bool survives_ = false;
   bool destroyPending_ = false;
 };

@@ -81,6 +81,7 @@ void Transform::setParent(Transform* parent, bool keepWorld) {
   }
   parent_ = parent;
   ++changeStamp_;
+  GameObject::hierarchyChanged();
   if (!self.isTemplate() || parent_) siblings().push_back(this);
   if (keepWorld) {
     setPosition(pos);

@@ -94,6 +94,7 @@ GameObject& World::cloneTree(const GameObject& original, Transform* parent, regi
   copy.tag = original.tag;
   copy.layer = original.layer;
   copy.active_ = original.active_;
+  GameObject::hierarchyChanged();
   Transform& t = copy.transform();
   const Transform& ot = original.transform();
   t.setLocalPosition(ot.localPosition_);
@@ -272,6 +273,7 @@ void World::unregisterBehaviour(Behaviour* b) {
 }
 
 void World::runPendingStarts() {
+  runningStarts_ = true;
   for (size_t i = 0; i < behaviours_.size(); ++i) {
     Behaviour* b = behaviours_[i];
     if (b && !b->started_ && b->enableDelivered_ && !b->gameObject().isDestroyed()) {
@@ -279,6 +281,17 @@ void World::runPendingStarts() {
       b->Start();
     }
   }
+  runningStarts_ = false;
+  auto after = std::move(afterStarts_);
+  afterStarts_.clear();
+  for (auto& fn : after) fn();
+}
+
+void World::afterPendingStarts(std::function<void()> fn) {
+  if (runningStarts_)
+    afterStarts_.push_back(std::move(fn));
+  else
+    fn();
 }
 
 void World::destroyNow(GameObject& object) {

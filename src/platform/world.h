@@ -127,6 +127,9 @@ class World {
   const std::string& activeSceneName() const { return activeScene_; }
   // Called after each scene has been built and activated.
   void addSceneStartedListener(std::function<void(const std::string&)> listener);
+  // Runs `fn` once the Starts now running have all finished, or at once outside them: work that
+  // every starting object would otherwise repeat for all the others is done once for the batch.
+  void afterPendingStarts(std::function<void()> fn);
 
   // --- subsystems -----------------------------------------------------------------------------
   Physics2D& physics2d() { return *physics2d_; }
@@ -187,6 +190,8 @@ class World {
   std::string activeScene_;
   std::string pendingScene_;
   std::vector<std::function<void(const std::string&)>> sceneListeners_;
+  bool runningStarts_ = false;
+  std::vector<std::function<void()>> afterStarts_;
 
   std::unique_ptr<Physics2D> physics2d_;
   std::unique_ptr<Physics3D> physics3d_;

@@ -58,7 +58,7 @@ void PlacingObjectData::SortItemsAccordingToPlacingObject() {
   std::vector<float> heights;
   heights.reserve(items.size());
   for (auto* item : items) heights.push_back(item->transform().position().y);
-  sprite_sorting::exchangeSortHighestFirst(items, heights, [](auto& a, auto& b) { std::swap(a, b); });
+  sprite_sorting::sortHighestFirst(items, heights);
   int order = getSortingOrderToPlace();
   for (size_t i = 1; i < items.size(); ++i)
     for (auto* sprite : items[i]->gameObject().getComponentsInChildren<platform::SpriteRenderer>(false))

@@ -14,6 +14,17 @@ void SortOrderManager::Awake() {
 }
 
 void SortOrderManager::SortItems() {
+  if (sortQueued_) return;
+  sortQueued_ = true;
+  world().afterPendingStarts([self = platform::Ref<SortOrderManager>(this)] {
+    if (auto* manager = self.get()) {
+      manager->sortQueued_ = false;
+      manager->sortNow();
+    }
+  });
+}
+
+void SortOrderManager::sortNow() {
   std::vector<float> heights;
   for (auto& object : arrayOfInteractableObjects) {
     auto* o = object.get();
@@ -22,12 +33,7 @@ void SortOrderManager::SortItems() {
     defaultLayerObjects.push_back(object);
     heights.push_back(o->transform().position().y);
   }
-  sprite_sorting::exchangeSortHighestFirst(defaultLayerObjects, heights, [this](auto& a, auto& b) {
-    temp = a;
-    a = b;
-    b = temp;
-  });
-  temp.reset();
+  sprite_sorting::sortHighestFirst(defaultLayerObjects, heights);
   if (!defaultLayerObjects.empty())
     highestSortOrder = defaultLayerObjects.front()->getComponent<Interactable>()->GetHighestSortingOrder();
   for (size_t i = 1; i < defaultLayerObjects.size(); ++i)

@@ -14,10 +14,13 @@ class SortOrderManager : public platform::Behaviour {
   std::vector<platform::Ref<platform::GameObject>> arrayOfInteractableObjects;
 
   void Awake() override;
+  // Re-numbers at once, or, while the room's objects are starting, once after the last of them.
   void SortItems();
 
  private:
+  void sortNow();
+
   std::vector<platform::Ref<platform::GameObject>> defaultLayerObjects;  // empty between sorts
-  platform::Ref<platform::GameObject> temp;
   int highestSortOrder = 0;
+  bool sortQueued_ = false;
 };

@@ -1,5 +1,6 @@
 #pragma once
 // Draw-order helpers of the play world, over an object and its descendants.
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,17 +22,19 @@ bool drawnInFront(platform::World& world, const platform::GameObject& a, const p
 // Puts every sprite renderer on an active object of the subtree onto the sorting layer.
 void setActiveSpritesLayer(const platform::GameObject& object, const std::string& layer);
 
-// Exchange sort by height, highest first: each position, from the first, swaps with every later one
-// standing higher. heights[i] is the world y of items[i] and moves with it; swapItems(a, b) swaps two
-// items.
-template <class T, class Swap>
-void exchangeSortHighestFirst(std::vector<T>& items, std::vector<float>& heights, Swap swapItems) {
-  for (size_t a = 0; a < items.size(); ++a)
-    for (size_t b = a + 1; b < items.size(); ++b)
-      if (heights[a] < heights[b]) {
-        swapItems(items[a], items[b]);
-        std::swap(heights[a], heights[b]);
-      }
+// Orders items by height, highest first; items of equal height keep their order in the list, so
+// two things standing on the same floor line never swap places because a third one moved.
+// heights[i] is the world y of items[i]. O(n log n).
+template <class T>
+void sortHighestFirst(std::vector<T>& items, const std::vector<float>& heights) {
+  std::vector<size_t> index(items.size());
+  for (size_t i = 0; i < index.size(); ++i) index[i] = i;
+  std::stable_sort(index.begin(), index.end(),
+                   [&heights](size_t a, size_t b) { return heights[a] > heights[b]; });
+  std::vector<T> sorted;
+  sorted.reserve(items.size());
+  for (size_t i : index) sorted.push_back(std::move(items[i]));
+  items = std::move(sorted);
 }
 
 }  // namespace sprite_sorting
