@@ -5,6 +5,7 @@
 #include <string>
 #include <tuple>
 
+#include "activities/eating_handler.h"
 #include "core/enable_disable_items.h"
 #include "platform/animator.h"
 #include "platform/audio.h"
@@ -209,6 +210,18 @@ CharacterManager& buildCharacter(platform::World& w, Transform& point, const Cha
   c.head = bodyArea(w, "HeadArea", head.transform(), at(0, 0.62f), at(1.1f, 0.55f), "Untagged", o, hair)
                .transform();
 
+  // The open mouth, shown while something is eaten.
+  GameObject& mouthOpen = part(w, "MouthEating", head.transform(), at(0, -0.32f));
+  auto& mouthSprite = draw(mouthOpen, "characters/mouth_eating", at(0.42f, 0.36f), 13, Color::white());
+  mouthOpen.setActive(false);
+  auto& mouth =
+      bodyArea(w, "MouthArea", head.transform(), at(0, -0.32f), at(0.7f, 0.4f), "Untagged", o, mouthSprite);
+  auto& eating = mouth.gameObject().addComponent<EatingHandler>();
+  eating.mouthEating = mouthOpen;
+  eating.eatingSound = w.audio().clip("munch");
+  eating.drinkingSound = w.audio().clip("sip");
+  c.mouth = mouth.transform();
+
   findHands(c);
   c.ShowBodyAreas(false);  // they show once the character is out of the bar
 
@@ -295,6 +308,7 @@ std::vector<platform::Ref<platform::Collider2D>> spots(const std::vector<Charact
       for (const auto& hand : c->arrayOfHands) add(hand);
     if (spot == Spot::Eyes) add(c->eye);
     if (spot == Spot::Head) add(c->head);
+    if (spot == Spot::Mouth) add(c->mouth);
   }
   return out;
 }
@@ -325,6 +339,8 @@ void buildCast(rooms::RoomBuilder& room, const CastDef& def) {
   }
   const auto hands = spots(cast, Spot::Hand);
   for (const char* name : def.holdables) mayRestOn(room, name, hands);
+  const auto mouths = spots(cast, Spot::Mouth);
+  for (const char* name : def.foods) mayRestOn(room, name, mouths);
   for (const PropDef& p : props) mayRestOn(room, p.item.name, spots(cast, p.spot));
 }
 

@@ -7,7 +7,8 @@
 //
 // Every character has the structure the play world relies on: body (0) and head (1), the emoji
 // button (2) and close button (3), which do nothing yet; the hand areas under "LeftArm_3" and
-// "RightArm_3"; an eye area and a head area, each with its one placing point as first child;
+// "RightArm_3"; an eye area, a head area and a mouth area (which eats what is put on it) under the
+// head, each with its one placing point as first child;
 // blinking eyes; three dresses (or shirts) and two pairs of trousers. A character's position is
 // where its feet are.
 #include "scenes/room_builder.h"
@@ -15,7 +16,7 @@
 namespace characters {
 
 // Where a prop may rest on a character.
-enum class Spot { Hand, Eyes, Head };
+enum class Spot { Hand, Eyes, Head, Mouth };
 
 struct PropDef {
   rooms::ItemDef item;
@@ -28,6 +29,7 @@ struct CastDef {
   std::vector<rooms::AreaDef> areas{};        // ... and its areas, built before the cast
   std::vector<const char*> seats{};           // placing areas a character may sit in
   std::vector<const char*> holdables{};       // things of the room a character may hold
+  std::vector<const char*> foods{};           // things of the room a character may eat or drink
   std::vector<PropDef> props{};
   bool wardrobe = false;      // the wardrobe and the rack of garments at the far left of the room
   bool toyOnAThread = false;  // a yo-yo on a string from a peg under the high shelf, and its hook

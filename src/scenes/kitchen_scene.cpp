@@ -413,6 +413,8 @@ const characters::CastDef kCast{
     .seats = {"ChairSeat"},
     .holdables = {"CupRed", "CupYellow", "Apple", "Banana", "Orange", "Cupcake", "Bread", "Carrot", "Cheese",
                   "Milk", "Teddy", "Ball"},
+    .foods = {"Bread", "Cheese", "Carrot", "Cupcake", "Apple", "Banana", "Orange", "IceCream", "Yogurt",
+              "Cookies", "Pear", "Grapes", "Strawberry", "Tomato"},
     .props = characters::familyProps({-10.5f, -3.6f, 0}, {-4.6f, -3.9f, 0}, {1.6f, -3.8f, 0},
                                      {"TableTop", "CounterTop"}),
 };

@@ -276,6 +276,7 @@ void CharacterManager::ReleaseHeldObjects() {
     for (auto* item : heldIn(hand.get())) held.push_back(item);
   for (auto* item : heldIn(eye.get())) held.push_back(item);
   for (auto* item : heldIn(head.get())) held.push_back(item);
+  for (auto* item : heldIn(mouth.get())) held.push_back(item);
   for (auto* item : held) {
     item->StopLoopSound();
     item->ResetMe();
@@ -290,7 +291,7 @@ void CharacterManager::ScaleEmojiControls(float scale, float seconds) {
 void CharacterManager::ShowBodyAreas(bool shown) {
   for (const auto& hand : arrayOfHands)
     if (Transform* h = hand.get()) h->gameObject().setActive(shown);
-  for (const auto* area : {&eye, &head})
+  for (const auto* area : {&eye, &head, &mouth})
     if (Transform* a = area->get()) a->gameObject().setActive(shown);
 }
 // --- clothes -----------------------------------------------------------------------------------

@@ -30,6 +30,8 @@ class CharacterManager : public Interactable {
   std::vector<platform::Ref<platform::Transform>> arrayOfHands{2};
   platform::Ref<platform::Transform> eye;
   platform::Ref<platform::Transform> head;
+  // The mouth area under the head, where food and drinks are eaten; optional.
+  platform::Ref<platform::Transform> mouth;
   std::vector<platform::Ref<PlacingObjectData>> arrayOfBodyParts;
 
  private:
@@ -58,11 +60,11 @@ class CharacterManager : public Interactable {
   void GetActivePantNumber();
   void ResetMyAnimatorEventValues();
 
-  // Sends back every object resting in the hands, the eye area and the head area (ResetMe).
+  // Sends back every object resting in the hands, the eye, head and mouth areas (ResetMe).
   void ReleaseHeldObjects();
   // Shows (1) or hides (0) the emoji controls over the given time.
   void ScaleEmojiControls(float scale, float seconds);
-  // The hands, the eye area and the head area: out in the room they take things; in the bar they
+  // The hands, the eye, head and mouth areas: out in the room they take things; in the bar they
   // are hidden, so nothing can be put on a character there.
   void ShowBodyAreas(bool shown);
 
