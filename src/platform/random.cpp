@@ -44,4 +44,12 @@ int Random::range(int min, int maxExclusive) {
   return int(std::int64_t(min) + std::int64_t(next() % span));
 }
 
+Vec2 Random::insideUnitCircle() {
+  for (;;) {
+    const float x = float(value() * 2 - 1);
+    const float y = float(value() * 2 - 1);
+    if (x * x + y * y < 1) return {x, y};
+  }
+}
+
 }  // namespace platform

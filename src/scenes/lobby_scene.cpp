@@ -1,6 +1,6 @@
 // The hall of the house, half as wide again as the screen and panned with a finger.
-// Doors along the back wall lead to the kitchen, the living room, the bedroom and back outside; a
-// bench and the floor take the toys a child carries about.
+// Doors along the back wall lead to the kitchen, the living room, the bedroom, the gaming room and
+// back outside; a bench and the floor take the toys a child carries about.
 //
 // Layout (world units): the hall spans x -13..13 and y -5..5; the floor's top edge is at y -2
 // and things dropped above the hall settle at the floor's y (-3.5).
@@ -21,7 +21,7 @@ const std::vector<SpriteDef> kFurniture{
      .position = {-6.5f, -2.4f, 0},
      .size = {4.4f, 1.8f},
      .order = 2},
-    {.name = "Plant", .sprite = "shell/plant", .position = {11.2f, -1.6f, 0}, .size = {2, 3.4f}, .order = 2},
+    {.name = "Plant", .sprite = "shell/plant", .position = {-0.2f, -1.6f, 0}, .size = {2, 3.4f}, .order = 2},
     {.name = "Picture",
      .sprite = "shell/picture",
      .position = {0.1f, 2.4f, 0},
@@ -81,6 +81,11 @@ const std::vector<DoorDef> kDoors{
      .sign = "shell/icon_bedroom",
      .position = {8, -0.6f, 0},
      .sceneNumber = SceneTable::kBedroom},
+    {.name = "DoorToGamingRoom",
+     .sprite = "shell/door_yellow",
+     .sign = "shell/icon_gaming_room",
+     .position = {11.2f, -0.6f, 0},
+     .sceneNumber = SceneTable::kGamingRoom},
 };
 
 const rooms::RoomDef kRoom{

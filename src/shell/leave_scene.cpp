@@ -1,8 +1,8 @@
 #include "shell/leave_scene.h"
 
 #include "core/game_manager.h"
+#include "core/named_scene.h"
 #include "platform/global_reset.h"
-#include "platform/world.h"
 #include "shell/loading_scene.h"
 #include "shell/screen_fader.h"
 
@@ -10,6 +10,7 @@ namespace {
 // Leaving sequences alive now; each holds one Mark.
 int waysOut = 0;
 platform::globals::ResetRegistration reset([] { waysOut = 0; });
+const SceneLeave::RunnerRegistration runner(&LeaveScene::Run);
 }  // namespace
 
 LeaveScene::Mark::Mark() {
@@ -24,7 +25,7 @@ bool LeaveScene::UnderWay() {
   return waysOut > 0;
 }
 
-platform::Routine LeaveScene::Run(LeaveScene leave) {
+platform::Routine LeaveScene::Run(SceneLeave leave) {
   const Mark leaving;
   if (leave.showAdsOnScene == Ads::First) ShowAdsOnScene();
   for (int i = 0; i < leave.waits; ++i) co_await platform::waitSeconds(kWaitSeconds);
@@ -33,8 +34,8 @@ platform::Routine LeaveScene::Run(LeaveScene leave) {
   if (leave.showAdsOnScene == Ads::JustBeforeLoad) ShowAdsOnScene();
   if (const int* number = std::get_if<int>(&leave.target)) {
     LoadingScene::LoadScene(*number);
-  } else if (auto* world = platform::World::current()) {
-    world->loadScene(std::get<std::string>(leave.target));
+  } else {
+    NamedScene::Load(std::get<std::string>(leave.target));
   }
 }
 

@@ -22,6 +22,14 @@ void SceneSwitch::okSnookerPopUp() {
 }
 
 void SceneSwitch::SceneChanger(int sceneNumber) {
+  Change(sceneNumber);
+}
+
+void SceneSwitch::SceneChanger(const std::string& sceneName) {
+  Change(sceneName);
+}
+
+void SceneSwitch::Change(std::variant<int, std::string> target) {
   if (auto* items = EnableDisableItems::instance.get()) items->DisableInteractiveItems();
   if (auto* sound = SoundManager::instance.get())
     if (auto* source = sound->effectSource.get(); source && sound->buttonClick)
@@ -33,5 +41,5 @@ void SceneSwitch::SceneChanger(int sceneNumber) {
       if (auto* i = target.get()) platform::tweens::colorTo(*i, platform::Color::white(), flash);
     });
   }
-  startRoutine(LeaveScene::Run({.target = sceneNumber, .showAdsOnScene = LeaveScene::Ads::First}));
+  startRoutine(LeaveScene::Run({.target = std::move(target), .showAdsOnScene = LeaveScene::Ads::First}));
 }

@@ -149,7 +149,7 @@ std::string characterPlace(TestWorld& tw, const CharacterManager& c) {
 
 void keepInTheRoom(TestWorld& tw) {
   for (auto* door : tw->findObjectsOfType<GoToNewSceneScript>()) door->gameObject().setActive(false);
-  for (const char* way : {"ExitButton", "SettingsButton"})
+  for (const char* way : {"ExitButton", "SettingsButton", "GamesButton"})
     if (platform::GameObject* o = tw->find(way)) o->setActive(false);
 }
 

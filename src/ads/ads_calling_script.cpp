@@ -1,0 +1,30 @@
+#include "ads/ads_calling_script.h"
+
+#include "ads/mob_ads_network.h"
+#include "core/named_scene.h"
+
+namespace {
+template <typename Call>
+void forward(Call call) {
+  if (auto* ads = MobAdsNetwork::instance.get()) (ads->*call)();
+}
+}  // namespace
+
+void AdsCallingScript::ChangeScene(const std::string& sceneName) {
+  NamedScene::Load(sceneName);
+}
+void AdsCallingScript::ShowBanner() {
+  forward(&MobAdsNetwork::ShowBanner);
+}
+void AdsCallingScript::HideBanner() {
+  forward(&MobAdsNetwork::HideBanner);
+}
+void AdsCallingScript::ShowCustomBanner() {
+  forward(&MobAdsNetwork::ShowCustomBanner);
+}
+void AdsCallingScript::HideCustomBanner() {
+  forward(&MobAdsNetwork::HideCustomBanner);
+}
+void AdsCallingScript::ShowInterstitialAd() {
+  forward(&MobAdsNetwork::ShowInterstitial);
+}

@@ -1,0 +1,60 @@
+// The games hub: one big picture card per mini-game this build has (a game not built yet has no
+// card), and the way back to the gaming room, by the house button or the back key. Also known as
+// "6-Play Ground", the name bird shooting leaves to.
+#include "core/named_scene.h"
+#include "minigames/darts/dart_game_script.h"
+#include "minigames/frame/back_key_leave.h"
+#include "platform/scene_registry.h"
+#include "platform/ui/button.h"
+#include "platform/world.h"
+#include "scenes/shell_ui.h"
+#include "shell/scene_switch.h"
+#include "shell/scene_table.h"
+
+namespace {
+
+struct GameCard {
+  const char* name;
+  const char* icon;   // a picture a child knows the game by
+  const char* scene;  // loaded by name
+};
+
+const GameCard kGames[] = {
+    {.name = "Darts", .icon = "darts/board", .scene = DartGameScript::kScene},
+};
+
+void build(platform::World& world) {
+  shell_ui::addManagers(world);
+  platform::Transform& ui = shell_ui::canvas(world, "Canvas").transform();
+  shell_ui::image(world, ui, "Background", "gaming_room/background", {.size = shell_ui::kFullScreenSize});
+  float x = -float(std::size(kGames) - 1) * 270;
+  for (const GameCard& game : kGames) {
+    if (!platform::scenes::find(game.scene)) continue;
+    platform::Button& card =
+        shell_ui::button(world, ui, std::string(game.name) + "Card", "shell/card",
+                         {.at = {x, 0}, .size = {460, 560}}, {}, "", shell_ui::ButtonSound::Own);
+    shell_ui::image(world, card.transform(), std::string(game.name) + "Icon", game.icon,
+                    {.size = {360, 360}});
+    auto& sw = card.gameObject().addComponent<SceneSwitch>();
+    platform::Ref<SceneSwitch> ref = sw;
+    const std::string scene = game.scene;
+    card.onClick.push_back([ref, scene] {
+      if (auto* s = ref.get()) s->SceneChanger(scene);
+    });
+    x += 540;
+  }
+  platform::Button& back = shell_ui::button(world, ui, "HouseButton", "shell/button_home",
+                                            {.anchor = {0, 1}, .at = {120, -120}, .size = {180, 180}}, {}, "",
+                                            shell_ui::ButtonSound::Own);
+  auto& home = back.gameObject().addComponent<SceneSwitch>();
+  platform::Ref<SceneSwitch> homeRef = home;
+  back.onClick.push_back([homeRef] {
+    if (auto* s = homeRef.get()) s->SceneChanger(SceneTable::kGamingRoom);
+  });
+  world.createObject("BackKey").addComponent<MiniGameBackKey>().leave = {.target = SceneTable::kGamingRoom};
+}
+
+const platform::SceneRegistration hub(NamedScene::kGamesHub, build);
+const platform::SceneRegistration playGround("6-Play Ground", build);
+
+}  // namespace
