@@ -17,7 +17,8 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/world.h"
-#include "scenes/shell_ui.h"
+#include "scenes/menu_managers.h"
+#include "ui/shell_ui.h"
 
 namespace {
 

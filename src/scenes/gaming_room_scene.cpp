@@ -12,7 +12,7 @@
 #include "platform/world.h"
 #include "scenes/room.h"
 #include "scenes/room_registration.h"
-#include "scenes/shell_ui.h"
+#include "ui/shell_ui.h"
 #include "shell/scene_table.h"
 
 namespace {

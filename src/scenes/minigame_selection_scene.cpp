@@ -7,9 +7,10 @@
 #include "platform/scene_registry.h"
 #include "platform/ui/button.h"
 #include "platform/world.h"
-#include "scenes/shell_ui.h"
+#include "scenes/menu_managers.h"
 #include "shell/scene_switch.h"
 #include "shell/scene_table.h"
+#include "ui/shell_ui.h"
 
 namespace {
 
