@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/collider2d.h"
-#include "platform/physics2d.h"
+#include "platform/physics/collider2d.h"
+#include "platform/physics/physics2d.h"
 #include "platform/world.h"
 
 namespace {

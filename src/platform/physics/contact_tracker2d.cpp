@@ -1,8 +1,8 @@
-#include "platform/contact_tracker2d.h"
+#include "platform/physics/contact_tracker2d.h"
 
 #include <algorithm>
 
-#include "platform/collider2d.h"
+#include "platform/physics/collider2d.h"
 
 namespace platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/physics2d.h"
+#include "platform/physics/physics2d.h"
 
 #include <box2d/b2_distance.h>
 #include <box2d/box2d.h>
@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/collider2d.h"
-#include "platform/contact_tracker2d.h"
 #include "platform/game_object.h"
+#include "platform/physics/collider2d.h"
 #include "platform/physics/contact_delivery.h"
-#include "platform/rigidbody2d.h"
+#include "platform/physics/contact_tracker2d.h"
+#include "platform/physics/rigidbody2d.h"
 #include "platform/world.h"
 
 namespace platform {

@@ -19,7 +19,7 @@
 
 #include "platform/math.h"
 #include "platform/physics/layer_mask.h"
-#include "platform/shape2d.h"
+#include "platform/physics/shape2d.h"
 
 class b2World;
 class b2Shape;

@@ -7,7 +7,7 @@
 
 #include "platform/component.h"
 #include "platform/math.h"
-#include "platform/shape2d.h"
+#include "platform/physics/shape2d.h"
 
 class b2Body;
 class b2World;

@@ -1,12 +1,12 @@
-#include "platform/physics2d.h"
+#include "platform/physics/physics2d.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/camera.h"
-#include "platform/collider2d.h"
 #include "platform/input.h"
 #include "platform/log.h"
-#include "platform/rigidbody2d.h"
+#include "platform/physics/collider2d.h"
+#include "platform/physics/rigidbody2d.h"
 #include "support/test_world.h"
 
 using namespace platform;
