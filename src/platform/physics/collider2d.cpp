@@ -28,7 +28,7 @@ void Collider2D::setTrigger(bool trigger) {
 
 void Collider2D::shapeChanged() {
   shapeDirty_ = true;
-  if (serial_) world().physics2d().colliderChanged();
+  if (serial_) world().physics2d().colliderChanged(*this);
 }
 
 Bounds Collider2D::bounds() const {
