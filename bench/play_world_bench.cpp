@@ -1,15 +1,16 @@
 // Play-world costs in a synthetic room of 1,000 interactables and 100 placing areas (3 points
 // each, 300 of the items resting on them): one headless frame (no drawing) while idle and while a
-// drag is under way, and one pick (ItemMover::OnTouchBegin) among the 1,000 colliders.
+// drag is under way, and one pick (ItemMover::OnTouchBegin) among the 1,000 colliders, with and
+// without another item moved since the last physics step.
 #include <benchmark/benchmark.h>
 
 #include "core/sound_manager.h"
 #include "platform/audio_source.h"
 #include "platform/camera.h"
-#include "platform/collider2d.h"
 #include "platform/global_reset.h"
 #include "platform/input.h"
 #include "platform/log.h"
+#include "platform/physics/collider2d.h"
 #include "platform/sprite_renderer.h"
 #include "platform/world.h"
 #include "world/interactable.h"
@@ -128,10 +129,17 @@ void BM_Pick(benchmark::State& state) {
   Room room;
   for (auto* item : room.world.findObjectsOfType<Interactable>()) item->isAllowToDrag = false;
   const Vec2 pixel = room.pixelOf(room.world.find("Item645")->transform().position());
-  for (auto _ : state) room.mover->OnTouchBegin({pixel, 0});
+  // moved: another item moved since the last physics step, as in a frame that runs no step.
+  Transform& other = room.world.find("Item3")->transform();
+  const bool move = state.range(0) != 0;
+  float x = 0;
+  for (auto _ : state) {
+    if (move) other.setPosition({x = -x + 0.5f, 0, 0});
+    room.mover->OnTouchBegin({pixel, 0});
+  }
   if (ItemMover::selectedItem) state.SkipWithError("the pick started a drag");
 }
-BENCHMARK(BM_Pick);
+BENCHMARK(BM_Pick)->ArgName("moved")->Arg(0)->Arg(1);
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -1,8 +1,8 @@
 // "Sandbox": a developer's scene that shows the engine's mechanisms one at a time: a camera, sprites
 // in sorting layers, 2D physics, a tween, a timed sequence and a touch target. It belongs to no game flow.
 #include "platform/camera.h"
-#include "platform/collider2d.h"
-#include "platform/rigidbody2d.h"
+#include "platform/physics/collider2d.h"
+#include "platform/physics/rigidbody2d.h"
 #include "platform/scene_registry.h"
 #include "platform/sprite_renderer.h"
 #include "platform/transform_tweens.h"

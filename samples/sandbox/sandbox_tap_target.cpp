@@ -3,9 +3,9 @@
 #include <string>
 
 #include "platform/camera.h"
-#include "platform/collider2d.h"
 #include "platform/input.h"
 #include "platform/log.h"
+#include "platform/physics/collider2d.h"
 #include "platform/world.h"
 
 namespace sandbox {

@@ -4,10 +4,10 @@
 #include <optional>
 #include <string>
 
-#include "platform/collider2d.h"
 #include "platform/global_reset.h"
 #include "platform/input.h"
 #include "platform/log.h"
+#include "platform/physics/collider2d.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/world.h"

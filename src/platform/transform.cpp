@@ -6,6 +6,7 @@
 
 #include "platform/game_object.h"
 #include "platform/log.h"
+#include "platform/physics/physics2d.h"
 #include "platform/world.h"
 
 namespace platform {
@@ -15,6 +16,11 @@ Transform::Transform(const Transform& other)
       localPosition_(other.localPosition_),
       localRotation_(other.localRotation_),
       localScale_(other.localScale_) {}
+
+void Transform::queueForPhysics() {
+  queuedForPhysics_ = true;
+  gameObject().world().physics2d().transformChanged(*this);
+}
 
 Mat4 Transform::localToWorld() const {
   if (worldCacheStamp_ == changeStamp_) return worldCache_;
@@ -80,7 +86,7 @@ void Transform::setParent(Transform* parent, bool keepWorld) {
     from.erase(std::find(from.begin(), from.end(), this));
   }
   parent_ = parent;
-  ++changeStamp_;
+  changed();
   GameObject::hierarchyChanged();
   if (!self.isTemplate() || parent_) siblings().push_back(this);
   if (keepWorld) {

@@ -10,6 +10,8 @@
 
 namespace platform {
 
+class Physics2D;
+
 class Transform final : public Component {
   PLATFORM_COMPONENT(Transform)
  public:
@@ -20,17 +22,17 @@ class Transform final : public Component {
   Vec3 localPosition() const { return localPosition_; }
   void setLocalPosition(const Vec3& p) {
     localPosition_ = p;
-    ++changeStamp_;
+    changed();
   }
   Quat localRotation() const { return localRotation_; }
   void setLocalRotation(const Quat& q) {
     localRotation_ = q;
-    ++changeStamp_;
+    changed();
   }
   Vec3 localScale() const { return localScale_; }
   void setLocalScale(const Vec3& s) {
     localScale_ = s;
-    ++changeStamp_;
+    changed();
   }
   Vec3 localEulerAngles() const { return eulerDegrees(localRotation_); }
   void setLocalEulerAngles(const Vec3& e) { setLocalRotation(quatFromEulerDegrees(e)); }
@@ -78,7 +80,16 @@ class Transform final : public Component {
  private:
   friend class World;
   friend class GameObject;
+  friend class Physics2D;
   std::vector<Transform*>& siblings() const;
+  // Every change of local values or parent: world caches go stale, and the 2D physics hears of
+  // this transform once until its next sync (its list of moved transforms, so a sync after a move
+  // visits what moved rather than every collider).
+  void changed() {
+    ++changeStamp_;
+    if (!queuedForPhysics_) queueForPhysics();
+  }
+  void queueForPhysics();
 
   Vec3 localPosition_{0, 0, 0};
   Quat localRotation_{1, 0, 0, 0};
@@ -86,6 +97,7 @@ class Transform final : public Component {
   inline static std::uint64_t changeStamp_ = 0;
   mutable Mat4 worldCache_{1};
   mutable std::uint64_t worldCacheStamp_ = ~std::uint64_t{0};  // changeStamp_ the cache was made at
+  bool queuedForPhysics_ = false;                              // kept by Physics2D
   Transform* parent_ = nullptr;       // ownership of objects is the world's; links are kept in sync by it
   std::vector<Transform*> children_;  // in sibling order
 };

@@ -7,12 +7,12 @@
 #include "platform/app_services.h"
 #include "platform/audio.h"
 #include "platform/camera.h"
-#include "platform/collider2d.h"
 #include "platform/event_system.h"
 #include "platform/input.h"
 #include "platform/log.h"
+#include "platform/physics/collider2d.h"
+#include "platform/physics/physics2d.h"
 #include "platform/physics/physics3d.h"
-#include "platform/physics2d.h"
 #include "platform/render_system.h"
 #include "platform/scene_registry.h"
 #include "platform/settings_store.h"
@@ -37,6 +37,8 @@ World::World(WorldOptions options)
       ads_(std::make_unique<ads::AdNetworks>(*this)),
       previous_(g_current) {
   g_current = this;
+  addFixedStepSystem(*physics2d_);
+  addFixedStepSystem(*physics3d_);
 }
 
 World::~World() {
@@ -46,6 +48,17 @@ World::~World() {
   for (Transform* r : std::vector<Transform*>(roots_)) destroyNow(r->gameObject());
   settings_->commitFrame();
   if (g_current == this) g_current = previous_;
+}
+
+bool World::addFixedStepSystem(FixedStepSystem& system) {
+  if (std::find(fixedStepSystems_.begin(), fixedStepSystems_.end(), &system) != fixedStepSystems_.end())
+    return false;
+  fixedStepSystems_.push_back(&system);
+  return true;
+}
+
+void World::removeFixedStepSystem(FixedStepSystem& system) {
+  std::erase(fixedStepSystems_, &system);
 }
 
 World* World::current() {
@@ -61,7 +74,7 @@ GameObject& World::newObject(std::string name, Transform* parent, bool isTemplat
   owned_.emplace(o.id().key(), std::move(owned));
   Transform& t = o.transform();
   t.parent_ = parent;
-  ++Transform::changeStamp_;
+  t.changed();
   if (parent)
     parent->children_.push_back(&t);
   else if (isTemplate)
@@ -394,10 +407,12 @@ void World::frame(double realDelta) {
     t.deltaTime = t.fixedDeltaTime;
     for (size_t i = 0; i < behaviours_.size(); ++i)
       if (Behaviour* b = behaviours_[i]; b && b->started_ && b->isActiveAndEnabled()) b->FixedUpdate();
-    physics2d_->step(t.fixedDeltaTime);
-    physics2d_->deliverContacts();
-    physics3d_->step(t.fixedDeltaTime);
-    physics3d_->deliverContacts();
+    // By index: a system that a contact handler adds is stepped later in this same step.
+    for (size_t i = 0; i < fixedStepSystems_.size(); ++i) {
+      FixedStepSystem* system = fixedStepSystems_[i];
+      system->step(t.fixedDeltaTime);
+      system->deliverContacts();
+    }
     t.inFixedStep = false;
     t.deltaTime = frameDelta;
   }

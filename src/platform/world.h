@@ -2,9 +2,9 @@
 // World: the one scene graph of the running game, its clock, its subsystems and the frame loop.
 // Frame order (docs/architecture.md): input sampled and UI events; pending Starts; collider taps
 // (OnMouseDown); fixed steps
-// (FixedUpdate, 2D and 3D physics steps, contact callbacks of each); Update; timed sequences; scheduled
-// calls; ad-network answers; tweens; LateUpdate; visibility callbacks; GUI pass; deferred destroys; settings
-// committed; scene load.
+// (FixedUpdate, then each fixed-step system: the 2D and the 3D physics, stepped and their contacts
+// delivered); Update; timed sequences; scheduled calls; ad-network answers; tweens; LateUpdate; visibility
+// callbacks; GUI pass; deferred destroys; settings committed; scene load.
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,6 +21,7 @@
 namespace platform {
 
 class Behaviour;
+class FixedStepSystem;
 class Physics2D;
 class Physics3D;
 class TweenSystem;
@@ -150,6 +151,11 @@ class World {
   void registerBehaviour(Behaviour* b);
   void unregisterBehaviour(Behaviour* b);
   bool batching() const { return batchDepth_ > 0; }
+  // Systems stepped in every fixed step after FixedUpdate, in registration order (the 2D physics,
+  // then the 3D physics, then any added later). Adding one already there is refused (false); a
+  // system added here is removed before it dies.
+  bool addFixedStepSystem(FixedStepSystem& system);
+  void removeFixedStepSystem(FixedStepSystem& system);
   std::vector<Transform*>& rootList() { return roots_; }
   // Every behaviour of the object, enabled or not (for contact, tap and visibility callbacks).
   template <class F>
@@ -195,6 +201,7 @@ class World {
 
   std::unique_ptr<Physics2D> physics2d_;
   std::unique_ptr<Physics3D> physics3d_;
+  std::vector<FixedStepSystem*> fixedStepSystems_;
   std::unique_ptr<TweenSystem> tweens_;
   std::unique_ptr<Input> input_;
   std::unique_ptr<EventSystem> eventSystem_;

@@ -1,7 +1,8 @@
 #include "scenes/door_builder.h"
 
 #include "platform/audio.h"
-#include "platform/collider2d.h"
+#include "platform/physics/collider2d.h"
+#include "platform/scene_registry.h"
 #include "platform/sprite_renderer.h"
 #include "platform/world.h"
 #include "shell/go_to_new_scene_script.h"

@@ -1,9 +1,9 @@
 #include "scenes/furniture_builder.h"
 
 #include "platform/audio.h"
-#include "platform/collider2d.h"
 #include "platform/log.h"
 #include "platform/particle_system.h"
+#include "platform/physics/collider2d.h"
 #include "platform/sprite_renderer.h"
 #include "platform/world.h"
 #include "world/interactable.h"

@@ -1,7 +1,7 @@
 #include "world/animation_script.h"
 
 #include "platform/animation_operations.h"
-#include "platform/collider2d.h"
+#include "platform/physics/collider2d.h"
 #include "world/interactable.h"
 
 namespace {

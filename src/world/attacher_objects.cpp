@@ -1,7 +1,7 @@
 #include "world/attacher_objects.h"
 
 #include "platform/log.h"
-#include "platform/physics2d.h"
+#include "platform/physics/physics2d.h"
 #include "platform/sprite_renderer.h"
 #include "platform/transform_tweens.h"
 #include "platform/world.h"

@@ -4,9 +4,9 @@
 
 #include "platform/animation_operations.h"
 #include "platform/animator.h"
-#include "platform/collider2d.h"
 #include "platform/global_reset.h"
 #include "platform/log.h"
+#include "platform/physics/collider2d.h"
 #include "platform/transform_tweens.h"
 #include "platform/ui/button.h"
 #include "platform/world.h"

@@ -4,9 +4,9 @@
 
 #include "core/sound_manager.h"
 #include "platform/animator.h"
-#include "platform/collider2d.h"
 #include "platform/log.h"
-#include "platform/physics2d.h"
+#include "platform/physics/collider2d.h"
+#include "platform/physics/physics2d.h"
 #include "platform/transform_tweens.h"
 #include "platform/world.h"
 #include "world/character_manager.h"

@@ -7,7 +7,7 @@
 #include "platform/animator.h"
 #include "platform/log.h"
 #include "platform/particle_system.h"
-#include "platform/physics2d.h"
+#include "platform/physics/physics2d.h"
 #include "platform/sprite_renderer.h"
 #include "platform/transform_tweens.h"
 #include "platform/ui/canvas.h"

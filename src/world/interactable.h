@@ -15,9 +15,9 @@
 #include "platform/audio_clip.h"
 #include "platform/audio_source.h"
 #include "platform/behaviour.h"
-#include "platform/collider2d.h"
 #include "platform/event.h"
 #include "platform/math.h"
+#include "platform/physics/collider2d.h"
 #include "platform/transform.h"
 #include "platform/tween.h"
 

@@ -10,7 +10,7 @@
 #include "platform/line_renderer.h"
 #include "platform/log.h"
 #include "platform/particle_system.h"
-#include "platform/physics2d.h"
+#include "platform/physics/physics2d.h"
 #include "platform/tween.h"
 #include "platform/world.h"
 #include "world/attacher_drag.h"

@@ -12,9 +12,9 @@
 
 #include "platform/audio_clip.h"
 #include "platform/behaviour.h"
-#include "platform/collider2d.h"
 #include "platform/game_object.h"
 #include "platform/math.h"
+#include "platform/physics/collider2d.h"
 #include "platform/sprite.h"
 #include "world/tap_activity.h"
 

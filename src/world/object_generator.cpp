@@ -2,9 +2,9 @@
 
 #include "core/sound_manager.h"
 #include "platform/camera.h"
-#include "platform/collider2d.h"
 #include "platform/input.h"
 #include "platform/log.h"
+#include "platform/physics/collider2d.h"
 #include "platform/tween.h"
 #include "platform/world.h"
 #include "world/camera_controller.h"

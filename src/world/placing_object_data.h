@@ -11,8 +11,8 @@
 #include "platform/audio_clip.h"
 #include "platform/audio_source.h"
 #include "platform/behaviour.h"
-#include "platform/collider2d.h"
 #include "platform/event.h"
+#include "platform/physics/collider2d.h"
 #include "platform/sprite_renderer.h"
 #include "platform/transform.h"
 

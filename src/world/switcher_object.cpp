@@ -1,8 +1,8 @@
 #include "world/switcher_object.h"
 
 #include "core/game_manager.h"
-#include "platform/collider2d.h"
 #include "platform/log.h"
+#include "platform/physics/collider2d.h"
 #include "platform/world.h"
 #include "world/camera_controller.h"
 #include "world/tap_guard.h"

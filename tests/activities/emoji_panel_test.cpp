@@ -4,7 +4,7 @@
 
 #include "core/enable_disable_items.h"
 #include "core/game_manager.h"
-#include "platform/collider2d.h"
+#include "platform/physics/collider2d.h"
 #include "platform/sprite_renderer.h"
 #include "platform/transform_tweens.h"
 #include "support/room_fixture.h"

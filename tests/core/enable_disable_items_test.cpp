@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "platform/collider2d.h"
 #include "platform/input.h"
+#include "platform/physics/collider2d.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "support/room_fixture.h"

@@ -10,9 +10,9 @@
 #include <utility>
 
 #include "platform/camera.h"
-#include "platform/collider2d.h"
 #include "platform/input.h"
-#include "platform/physics2d.h"
+#include "platform/physics/collider2d.h"
+#include "platform/physics/physics2d.h"
 #include "platform/random.h"
 #include "platform/sorting_layer.h"
 #include "platform/sprite_renderer.h"

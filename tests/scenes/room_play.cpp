@@ -5,9 +5,9 @@
 
 #include "platform/app_services.h"
 #include "platform/camera.h"
-#include "platform/collider2d.h"
 #include "platform/input.h"
-#include "platform/physics2d.h"
+#include "platform/physics/collider2d.h"
+#include "platform/physics/physics2d.h"
 #include "platform/sprite_renderer.h"
 #include "platform/ui/button.h"
 #include "shell/go_to_new_scene_script.h"

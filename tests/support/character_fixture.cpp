@@ -1,6 +1,6 @@
 #include "support/character_fixture.h"
 
-#include "platform/collider2d.h"
+#include "platform/physics/collider2d.h"
 #include "platform/sprite_renderer.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"

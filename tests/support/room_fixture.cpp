@@ -1,8 +1,8 @@
 #include "support/room_fixture.h"
 
 #include "platform/audio_source.h"
-#include "platform/collider2d.h"
 #include "platform/input.h"
+#include "platform/physics/collider2d.h"
 #include "platform/sprite_renderer.h"
 #include "world/sort_order_script.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/animation_operations.h"
-#include "platform/collider2d.h"
+#include "platform/physics/collider2d.h"
 #include "support/test_world.h"
 #include "world/interactable.h"
 

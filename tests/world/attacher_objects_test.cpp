@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/collider2d.h"
 #include "platform/line_renderer.h"
+#include "platform/physics/collider2d.h"
 #include "support/room_fixture.h"
 #include "world/thread_handler.h"
 #include "world/thread_renderer.h"

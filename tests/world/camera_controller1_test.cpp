@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/animator.h"
-#include "platform/collider2d.h"
 #include "platform/input.h"
+#include "platform/physics/collider2d.h"
 #include "platform/sprite_renderer.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/collider2d.h"
+#include "platform/physics/collider2d.h"
 #include "platform/sprite_renderer.h"
 #include "support/character_fixture.h"
 #include "world/male_clothes_changing_script.h"

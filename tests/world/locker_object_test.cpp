@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/collider2d.h"
+#include "platform/physics/collider2d.h"
 #include "platform/sprite_renderer.h"
 #include "support/room_fixture.h"
 #include "world/camera_controller.h"

@@ -4,7 +4,7 @@
 
 #include "platform/audio.h"
 #include "platform/audio/recording_backend.h"
-#include "platform/collider2d.h"
+#include "platform/physics/collider2d.h"
 #include "platform/sprite_renderer.h"
 #include "support/room_fixture.h"
 #include "world/camera_hold.h"

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "platform/collider2d.h"
+#include "platform/physics/collider2d.h"
 #include "platform/sprite_renderer.h"
 #include "support/room_fixture.h"
 #include "world/camera_controller.h"

@@ -4,7 +4,7 @@
 
 #include "core/game_manager.h"
 #include "platform/audio_source.h"
-#include "platform/collider2d.h"
+#include "platform/physics/collider2d.h"
 #include "support/room_fixture.h"
 #include "world/camera_controller.h"
 #include "world/furniture_sounds.h"

@@ -6,7 +6,7 @@
 #include <set>
 
 #include "core/game_manager.h"
-#include "platform/collider2d.h"
+#include "platform/physics/collider2d.h"
 #include "platform/sprite_renderer.h"
 #include "support/character_fixture.h"
 #include "world/cloth_attacher_objects.h"

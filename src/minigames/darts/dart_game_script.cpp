@@ -9,7 +9,7 @@
 #include "minigames/frame/pop_up.h"
 #include "minigames/frame/scene_leave.h"
 #include "platform/animator.h"
-#include "platform/collider2d.h"
+#include "platform/physics/collider2d.h"
 #include "platform/routine.h"
 #include "platform/transform_tweens.h"
 #include "platform/tween.h"

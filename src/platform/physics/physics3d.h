@@ -25,6 +25,7 @@
 
 #include "platform/math.h"
 #include "platform/object.h"
+#include "platform/physics/fixed_step_system.h"
 #include "platform/physics/layer_mask.h"
 
 class btDiscreteDynamicsWorld;
@@ -56,19 +57,19 @@ struct ContactBegan3D {
   Vec3 velocityB{0, 0, 0};
 };
 
-class Physics3D {
+class Physics3D final : public FixedStepSystem {
  public:
   // "Unlimited" rays are cast this far.
   static constexpr float kUnlimitedRay = 100000.0f;
 
   explicit Physics3D(World& world);
-  ~Physics3D();
+  ~Physics3D() override;
   Physics3D(const Physics3D&) = delete;
   Physics3D& operator=(const Physics3D&) = delete;
 
   // --- frame (called by World) ------------------------------------------------------------------
-  void step(float dt);
-  void deliverContacts();
+  void step(float dt) override;
+  void deliverContacts() override;
   void syncTransforms();
 
   Vec3 gravity() const;

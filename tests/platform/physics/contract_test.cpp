@@ -2,12 +2,12 @@
 // small adapter per backend. Positions are (x, y) with y up in both; 3D bodies sit at z = 0.
 #include <gtest/gtest.h>
 
-#include "platform/collider2d.h"
+#include "platform/physics/collider2d.h"
 #include "platform/physics/collider3d.h"
+#include "platform/physics/physics2d.h"
 #include "platform/physics/physics3d.h"
+#include "platform/physics/rigidbody2d.h"
 #include "platform/physics/rigidbody3d.h"
-#include "platform/physics2d.h"
-#include "platform/rigidbody2d.h"
 #include "support/test_world.h"
 
 using namespace platform;

@@ -1,4 +1,4 @@
-#include "platform/physics2d.h"
+#include "platform/physics/physics2d.h"
 
 #include <box2d/b2_distance.h>
 #include <box2d/box2d.h>
@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/collider2d.h"
 #include "platform/game_object.h"
-#include "platform/internal/contact_tracker2d.h"
+#include "platform/physics/collider2d.h"
 #include "platform/physics/contact_delivery.h"
-#include "platform/rigidbody2d.h"
+#include "platform/physics/internal/contact_tracker2d.h"
+#include "platform/physics/rigidbody2d.h"
 #include "platform/world.h"
 
 namespace platform {
@@ -35,6 +35,32 @@ bool finite(const Pose2D& p) {
 
 Collider2D* colliderOf(b2Fixture* f) {
   return reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
+}
+
+// Box2D lags behind activation changes made while a scene is being built; the scene never does.
+bool counts(const Collider2D& c, const LayerMask& mask) {
+  return mask.includes(c.gameObject().layer) && c.isActiveAndEnabled();
+}
+
+// Calls fn(collider) for each piece that contains the point (a collider once per such piece).
+template <class F>
+void forEachContaining(b2World& world, Vec2 point, const LayerMask& mask, F fn) {
+  struct Query final : b2QueryCallback {
+    b2Vec2 point;
+    const LayerMask* mask;
+    F* fn;
+    bool ReportFixture(b2Fixture* f) override {
+      Collider2D* c = colliderOf(f);
+      if (f->TestPoint(point) && counts(*c, *mask)) (*fn)(c);
+      return true;
+    }
+  } query;
+  query.point = {point.x, point.y};
+  query.mask = &mask;
+  query.fn = &fn;
+  b2AABB box;
+  box.lowerBound = box.upperBound = query.point;
+  world.QueryAABB(&query, box);
 }
 
 b2Transform identityTransform() {
@@ -95,6 +121,7 @@ Physics2D::~Physics2D() {
   b2_->SetContactListener(nullptr);
   for (Collider2D* c : colliders_)
     if (c) {
+      c->pending_ = false;
       c->fixtures_.clear();
       c->body_ = nullptr;
       c->rigidbody_ = nullptr;
@@ -105,7 +132,10 @@ Physics2D::~Physics2D() {
     if (rb) {
       rb->body_ = nullptr;
       rb->registered_ = false;
+      rb->pending_ = false;
     }
+  for (const Ref<Transform>& t : movedTransforms_)
+    if (t) t->queuedForPhysics_ = false;
 }
 
 Vec2 Physics2D::gravity() const {
@@ -121,7 +151,7 @@ void Physics2D::setGravity(Vec2 gravity) {
 void Physics2D::addCollider(Collider2D& c) {
   c.serial_ = nextSerial_++;
   colliders_.push_back(&c);
-  dirty_ = true;
+  markPending(c);
 }
 
 void Physics2D::colliderActivationChanged(Collider2D& c) {
@@ -133,13 +163,17 @@ void Physics2D::colliderActivationChanged(Collider2D& c) {
   // Also reached on re-parenting: the body to ride on may have changed.
   c.live_ = true;
   c.resolveDirty_ = true;
-  dirty_ = true;
+  markPending(c);
 }
 
 void Physics2D::removeCollider(Collider2D& c) {
   releaseCollider(c);
   c.live_ = false;
   c.serial_ = 0;
+  if (c.pending_) {
+    std::erase(pendingColliders_, &c);
+    c.pending_ = false;
+  }
   *std::find(colliders_.begin(), colliders_.end(), &c) = nullptr;
   compact_ = true;
 }
@@ -162,6 +196,10 @@ void Physics2D::bodyActivationChanged(Rigidbody2D& rb) {
 void Physics2D::removeBody(Rigidbody2D& rb) {
   if (rb.body_) destroyBody(rb);
   rb.registered_ = false;
+  if (rb.pending_) {
+    std::erase(pendingBodies_, &rb);
+    rb.pending_ = false;
+  }
   *std::find(bodies_.begin(), bodies_.end(), &rb) = nullptr;
   compact_ = true;
 }
@@ -195,23 +233,71 @@ Rigidbody2D* Physics2D::nearestLiveBody(const Collider2D& c) const {
 
 // --- sync ----------------------------------------------------------------------------------------
 
+void Physics2D::transformChanged(Transform& t) {
+  movedTransforms_.emplace_back(t);
+}
+
+void Physics2D::markPending(Collider2D& c) {
+  if (c.pending_) return;
+  c.pending_ = true;
+  pendingColliders_.push_back(&c);
+}
+
+void Physics2D::markPending(Rigidbody2D& rb) {
+  if (rb.pending_) return;
+  rb.pending_ = true;
+  pendingBodies_.push_back(&rb);
+}
+
+// A transform's change moves everything below it: its subtree's colliders and bodies are due.
+void Physics2D::collectMoved() {
+  std::vector<Transform*> stack;
+  for (const Ref<Transform>& ref : movedTransforms_) {
+    Transform* moved = ref.get();
+    if (!moved) continue;
+    moved->queuedForPhysics_ = false;
+    if (dirty_) continue;
+    stack.push_back(moved);
+    while (!stack.empty()) {
+      Transform* t = stack.back();
+      stack.pop_back();
+      for (const auto& component : t->gameObject().components()) {
+        if (auto* c = dynamic_cast<Collider2D*>(component.get()); c && c->live_)
+          markPending(*c);
+        else if (auto* rb = dynamic_cast<Rigidbody2D*>(component.get()); rb && rb->body_)
+          markPending(*rb);
+      }
+      stack.insert(stack.end(), t->children().begin(), t->children().end());
+    }
+  }
+  movedTransforms_.clear();
+}
+
 void Physics2D::syncTransforms() {
-  const std::uint64_t stamp = Transform::changeStamp();
-  if (!dirty_ && stamp == syncedStamp_) return;
+  collectMoved();
+  if (!dirty_ && pendingColliders_.empty() && pendingBodies_.empty()) return;
   if (compact_) {
     std::erase(colliders_, nullptr);
     std::erase(bodies_, nullptr);
     compact_ = false;
   }
-  for (Rigidbody2D* rb : bodies_)
+  // Bodies first: the colliders riding on them read their poses. Colliders in creation order, as a
+  // full pass would visit them, so Box2D sees the same fixtures made in the same order either way.
+  std::sort(pendingColliders_.begin(), pendingColliders_.end(),
+            [](const Collider2D* a, const Collider2D* b) { return a->creationIndex() < b->creationIndex(); });
+  const std::vector<Rigidbody2D*>& bodies = dirty_ ? bodies_ : pendingBodies_;
+  for (Rigidbody2D* rb : bodies)
     if (rb->body_) syncBodyPose(*rb);
   contacts_->beginRebuild();
-  for (Collider2D* c : colliders_)
+  for (Collider2D* c : dirty_ ? colliders_ : pendingColliders_)
     if (c->live_) syncCollider(*c);
   contacts_->endRebuild();
+  for (Collider2D* c : pendingColliders_) c->pending_ = false;
+  for (Rigidbody2D* rb : pendingBodies_) rb->pending_ = false;
+  pendingColliders_.clear();
+  pendingBodies_.clear();
   attachmentsDirty_ = false;
   dirty_ = false;
-  syncedStamp_ = stamp;
 }
 
 void Physics2D::syncBodyPose(Rigidbody2D& rb) {
@@ -449,76 +535,130 @@ std::vector<Collider2D*> Physics2D::overlapBoxAll(Vec2 center, Vec2 size, float 
 std::vector<Collider2D*> Physics2D::overlapPointAll(Vec2 point, const LayerMask& mask) {
   if (!finite(point)) return {};
   syncTransforms();
-  struct Query final : b2QueryCallback {
-    b2Vec2 point;
-    const LayerMask* mask;
-    std::vector<Collider2D*> hits;
-    bool ReportFixture(b2Fixture* f) override {
-      Collider2D* c = colliderOf(f);
-      if (mask->includes(c->gameObject().layer) && f->TestPoint(point)) hits.push_back(c);
-      return true;
-    }
-  } query;
-  query.point = toB2(point);
-  query.mask = &mask;
-  b2AABB box;
-  box.lowerBound = box.upperBound = query.point;
-  b2_->QueryAABB(&query, box);
-  return finishOverlap(query.hits);
+  std::vector<Collider2D*> hits;
+  forEachContaining(*b2_, point, mask, [&](Collider2D* c) { hits.push_back(c); });
+  return finishOverlap(hits);
 }
 
 Collider2D* Physics2D::overlapPoint(Vec2 point, const LayerMask& mask) {
-  const std::vector<Collider2D*> all = overlapPointAll(point, mask);
-  return all.empty() ? nullptr : all.front();
+  if (!finite(point)) return nullptr;
+  syncTransforms();
+  Collider2D* first = nullptr;
+  forEachContaining(*b2_, point, mask, [&](Collider2D* c) {
+    if (!first || c->creationIndex() < first->creationIndex()) first = c;
+  });
+  return first;
 }
+
+namespace {
+
+// Unlimited rays are cast kUnlimitedRay far; unusable input casts nothing.
+bool rayLength(Vec2 origin, Vec2 direction, float distance, float& length, Vec2& unit) {
+  if (!finite(origin) || !finite(direction) || std::isnan(distance)) return false;
+  length = std::isinf(distance) && distance > 0 ? Physics2D::kUnlimitedRay : std::max(distance, 0.0f);
+  const float dirLength = glm::length(direction);
+  unit = dirLength > 0 ? direction / dirLength : Vec2(0, 0);
+  return true;
+}
+
+}  // namespace
+
+namespace {
+
+// One walk of Box2D's tree along the ray from p1 to p2 that also finds the pieces containing p1,
+// which Box2D's own ray cast passes over. hit(fixture, fraction, normal) gets each, a containing
+// piece at fraction 0 with no normal, and returns the fraction to clip the ray at (< 0: no change).
+template <class Hit>
+void castRay(const b2World& world, b2Vec2 p1, b2Vec2 p2, Hit hit) {
+  struct Walk {
+    const b2BroadPhase* tree;
+    b2Vec2 origin;
+    Hit* hit;
+    float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
+      const auto* proxy = static_cast<const b2FixtureProxy*>(tree->GetUserData(proxyId));
+      b2Fixture* f = proxy->fixture;
+      b2RayCastOutput out;
+      if (f->RayCast(&out, input, proxy->childIndex)) return (*hit)(f, out.fraction, out.normal);
+      const b2AABB& box = proxy->aabb;
+      if (box.lowerBound.x <= origin.x && origin.x <= box.upperBound.x && box.lowerBound.y <= origin.y &&
+          origin.y <= box.upperBound.y && f->TestPoint(origin))
+        return (*hit)(f, 0, b2Vec2_zero);
+      return -1;
+    }
+  } walk{&world.GetContactManager().m_broadPhase, p1, &hit};
+  b2RayCastInput input;
+  input.p1 = p1;
+  input.p2 = p2;
+  input.maxFraction = 1;
+  walk.tree->RayCast(&walk, input);
+}
+
+}  // namespace
 
 std::vector<RaycastHit2D> Physics2D::raycastAll(Vec2 origin, Vec2 direction, float distance,
                                                 const LayerMask& mask) {
-  if (!finite(origin) || !finite(direction) || std::isnan(distance)) return {};
-  const float length = std::isinf(distance) && distance > 0 ? kUnlimitedRay : std::max(distance, 0.0f);
-  const float dirLength = glm::length(direction);
-  const Vec2 unit = dirLength > 0 ? direction / dirLength : Vec2(0, 0);
-
+  float length;
+  Vec2 unit;
+  if (!rayLength(origin, direction, distance, length, unit)) return {};
+  syncTransforms();
   std::vector<RaycastHit2D> hits;
-  // Box2D's ray cast skips shapes that contain the origin; those are hit at once.
-  for (Collider2D* c : overlapPointAll(origin, mask)) hits.push_back({c, origin, -unit, 0, 0});
   const b2Vec2 p1 = toB2(origin), p2 = toB2(origin + unit * length);
   if ((p2 - p1).LengthSquared() > 0) {
-    struct Cast final : b2RayCastCallback {
-      const LayerMask* mask;
-      float length;
-      std::vector<RaycastHit2D>* hits;
-      float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
-        Collider2D* c = colliderOf(f);
-        if (mask->includes(c->gameObject().layer))
-          hits->push_back({c, toVec(point), toVec(normal), fraction * length, fraction});
-        return 1;  // keep going: every hit is wanted
-      }
-    } cast;
-    cast.mask = &mask;
-    cast.length = length;
-    cast.hits = &hits;
-    b2_->RayCast(&cast, p1, p2);
+    castRay(*b2_, p1, p2, [&](b2Fixture* f, float fraction, const b2Vec2& normal) {
+      Collider2D* c = colliderOf(f);
+      if (!counts(*c, mask)) return -1.0f;
+      if (fraction == 0)
+        hits.push_back({c, origin, -unit, 0, 0});
+      else
+        hits.push_back(
+            {c, toVec((1 - fraction) * p1 + fraction * p2), toVec(normal), fraction * length, fraction});
+      return -1.0f;  // keep going: every hit is wanted
+    });
+  } else {
+    forEachContaining(*b2_, origin, mask, [&](Collider2D* c) { hits.push_back({c, origin, -unit, 0, 0}); });
   }
-  // One hit per collider (its nearest piece), then nearest first, ties in creation order.
-  auto byColliderThenDistance = [](const RaycastHit2D& a, const RaycastHit2D& b) {
-    if (a.collider != b.collider) return a.collider->creationIndex() < b.collider->creationIndex();
-    return a.distance < b.distance;
-  };
-  std::sort(hits.begin(), hits.end(), byColliderThenDistance);
-  hits.erase(
-      std::unique(hits.begin(), hits.end(),
-                  [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.collider == b.collider; }),
-      hits.end());
-  std::erase_if(hits, [](const RaycastHit2D& h) { return !h.collider->isActiveAndEnabled(); });
-  std::stable_sort(hits.begin(), hits.end(),
-                   [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.distance < b.distance; });
+  // Nearest first, ties in creation order; one hit per collider, its nearest piece. Only a polygon
+  // split into pieces can be hit twice.
+  std::sort(hits.begin(), hits.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
+    if (a.distance != b.distance) return a.distance < b.distance;
+    return a.collider->creationIndex() < b.collider->creationIndex();
+  });
+  auto end = hits.begin();
+  for (auto h = hits.begin(); h != hits.end(); ++h)
+    if (h->collider->fixtures_.size() < 2 || std::none_of(hits.begin(), end, [&](const RaycastHit2D& kept) {
+          return kept.collider == h->collider;
+        }))
+      *end++ = *h;
+  hits.erase(end, hits.end());
   return hits;
 }
 
 RaycastHit2D Physics2D::raycast(Vec2 origin, Vec2 direction, float distance, const LayerMask& mask) {
-  const std::vector<RaycastHit2D> hits = raycastAll(origin, direction, distance, mask);
-  return hits.empty() ? RaycastHit2D{} : hits.front();
+  float length;
+  Vec2 unit;
+  if (!rayLength(origin, direction, distance, length, unit)) return {};
+  const b2Vec2 p1 = toB2(origin), p2 = toB2(origin + unit * length);
+  if ((p2 - p1).LengthSquared() == 0) {
+    Collider2D* inside = overlapPoint(origin, mask);
+    return inside ? RaycastHit2D{inside, origin, -unit, 0, 0} : RaycastHit2D{};
+  }
+  syncTransforms();
+  RaycastHit2D best;
+  // Clipping the ray at each better hit leaves only nearer pieces to try; a piece containing the
+  // origin leaves only the others that contain it too (ties at 0 go by creation order).
+  castRay(*b2_, p1, p2, [&](b2Fixture* f, float fraction, const b2Vec2& normal) {
+    Collider2D* c = colliderOf(f);
+    if (!counts(*c, mask)) return -1.0f;
+    if (best && (fraction > best.fraction ||
+                 (fraction == best.fraction && c->creationIndex() > best.collider->creationIndex())))
+      return -1.0f;
+    if (fraction == 0)
+      best = {c, origin, -unit, 0, 0};
+    else
+      best = {c, toVec((1 - fraction) * p1 + fraction * p2), toVec(normal), fraction * length, fraction};
+    return fraction == 0 ? std::numeric_limits<float>::min() : fraction;
+  });
+  return best;
 }
 
 }  // namespace platform

@@ -1,4 +1,4 @@
-#include "platform/collider2d.h"
+#include "platform/physics/collider2d.h"
 
 #include <box2d/box2d.h>
 
@@ -6,7 +6,7 @@
 
 #include "platform/game_object.h"
 #include "platform/log.h"
-#include "platform/physics2d.h"
+#include "platform/physics/physics2d.h"
 #include "platform/world.h"
 
 namespace platform {
@@ -28,7 +28,7 @@ void Collider2D::setTrigger(bool trigger) {
 
 void Collider2D::shapeChanged() {
   shapeDirty_ = true;
-  if (serial_) world().physics2d().colliderChanged();
+  if (serial_) world().physics2d().colliderChanged(*this);
 }
 
 Bounds Collider2D::bounds() const {

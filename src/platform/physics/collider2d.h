@@ -9,7 +9,7 @@
 
 #include "platform/component.h"
 #include "platform/math.h"
-#include "platform/shape2d.h"
+#include "platform/physics/shape2d.h"
 #include "platform/sprite.h"
 
 class b2Body;
@@ -64,6 +64,7 @@ class Collider2D : public Component {
   bool live_ = false;         // registered, enabled and active in the hierarchy
   bool shapeDirty_ = true;
   bool resolveDirty_ = true;          // which body to ride on must be found again
+  bool pending_ = false;              // in Physics2D's list of colliders to sync
   Rigidbody2D* rigidbody_ = nullptr;  // cleared by Physics2D before that component goes
   b2Body* body_ = nullptr;            // the rigidbody's body, or a static one owned here
   std::vector<b2Fixture*> fixtures_;  // one per convex piece

@@ -4,7 +4,9 @@
 //
 // Units: world units (one Box2D metre), seconds, degrees for angles the game sees.
 // Sync: colliders and bodies follow the transforms; syncTransforms() runs before every step and
-// every query, and does nothing when no transform and no physics setting changed since the last one.
+// every query. Transforms report their changes (Transform::changed), so it visits only the
+// colliders and bodies of moved subtrees and those whose settings changed, and does nothing when
+// nothing did; a body coming or going makes every collider look for its body again.
 // Queries: results are valid for the current frame only. Triggers are included; disabled
 // colliders, inactive objects and templates never appear. Overlap results come in collider
 // creation order; ray hits nearest first (ties in creation order), one hit per collider, a
@@ -18,8 +20,10 @@
 #include <vector>
 
 #include "platform/math.h"
+#include "platform/object.h"
+#include "platform/physics/fixed_step_system.h"
 #include "platform/physics/layer_mask.h"
-#include "platform/shape2d.h"
+#include "platform/physics/shape2d.h"
 
 class b2World;
 class b2Shape;
@@ -31,6 +35,7 @@ class World;
 class Collider2D;
 class Rigidbody2D;
 class ContactTracker2D;
+class Transform;
 
 struct RaycastHit2D {
   Collider2D* collider = nullptr;
@@ -41,22 +46,24 @@ struct RaycastHit2D {
   explicit operator bool() const { return collider != nullptr; }
 };
 
-class Physics2D {
+class Physics2D final : public FixedStepSystem {
  public:
   // "Unlimited" rays are cast this far.
   static constexpr float kUnlimitedRay = 100000.0f;
 
   explicit Physics2D(World& world);
-  ~Physics2D();
+  ~Physics2D() override;
   Physics2D(const Physics2D&) = delete;
   Physics2D& operator=(const Physics2D&) = delete;
 
   // --- frame (called by World) ------------------------------------------------------------------
-  void step(float dt);
-  void deliverContacts();
+  void step(float dt) override;
+  void deliverContacts() override;
 
   // Brings Box2D up to date with the scene (queries and steps call it themselves).
   void syncTransforms();
+  // Engine internal: a transform's local values or parent changed (once per transform between syncs).
+  void transformChanged(Transform& t);
 
   Vec2 gravity() const;
   void setGravity(Vec2 gravity);
@@ -86,11 +93,14 @@ class Physics2D {
   void addCollider(Collider2D& c);
   void colliderActivationChanged(Collider2D& c);
   void removeCollider(Collider2D& c);
-  void colliderChanged() { dirty_ = true; }
+  void colliderChanged(Collider2D& c) { markPending(c); }
   void addBody(Rigidbody2D& rb);
   void bodyActivationChanged(Rigidbody2D& rb);
   void removeBody(Rigidbody2D& rb);
 
+  void markPending(Collider2D& c);
+  void markPending(Rigidbody2D& rb);
+  void collectMoved();
   void createBody(Rigidbody2D& rb);
   void destroyBody(Rigidbody2D& rb);
   void syncBodyPose(Rigidbody2D& rb);
@@ -112,8 +122,12 @@ class Physics2D {
   std::vector<Rigidbody2D*> bodies_;
   bool compact_ = false;
   std::uint32_t nextSerial_ = 1;
-  std::uint64_t syncedStamp_ = ~std::uint64_t{0};
-  bool dirty_ = true;
+  // What the next sync visits: transforms changed since the last one (weak, they may die first),
+  // and the colliders and bodies found under them or changed themselves.
+  std::vector<Ref<Transform>> movedTransforms_;
+  std::vector<Collider2D*> pendingColliders_;
+  std::vector<Rigidbody2D*> pendingBodies_;
+  bool dirty_ = true;              // visit every collider and body
   bool attachmentsDirty_ = false;  // a body came or went: every collider looks for its body again
 };
 

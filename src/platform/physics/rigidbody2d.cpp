@@ -1,4 +1,4 @@
-#include "platform/rigidbody2d.h"
+#include "platform/physics/rigidbody2d.h"
 
 #include <box2d/box2d.h>
 
@@ -6,7 +6,7 @@
 
 #include "platform/game_object.h"
 #include "platform/log.h"
-#include "platform/physics2d.h"
+#include "platform/physics/physics2d.h"
 #include "platform/world.h"
 
 namespace platform {

@@ -1,8 +1,8 @@
-#include "platform/internal/contact_tracker2d.h"
+#include "platform/physics/internal/contact_tracker2d.h"
 
 #include <algorithm>
 
-#include "platform/collider2d.h"
+#include "platform/physics/collider2d.h"
 
 namespace platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/shape2d.h"
+#include "platform/physics/shape2d.h"
 
 #include <box2d/b2_common.h>
 

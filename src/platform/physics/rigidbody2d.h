@@ -7,7 +7,7 @@
 
 #include "platform/component.h"
 #include "platform/math.h"
-#include "platform/shape2d.h"
+#include "platform/physics/shape2d.h"
 
 class b2Body;
 class b2World;
@@ -87,6 +87,7 @@ class Rigidbody2D final : public Component {
 
   // Runtime state, kept by Physics2D and never copied.
   bool registered_ = false;
+  bool pending_ = false;  // in Physics2D's list of bodies to sync
   b2Body* body_ = nullptr;
   Pose2D seenPose_;  // the object's pose when the body last matched it (teleports start from it)
   Pose2D bodyPose_;  // the body's own pose at that moment (its angle is not wrapped)

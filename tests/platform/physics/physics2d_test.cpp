@@ -1,12 +1,16 @@
-#include "platform/physics2d.h"
+#include "platform/physics/physics2d.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
+#include <random>
+
 #include "platform/camera.h"
-#include "platform/collider2d.h"
 #include "platform/input.h"
 #include "platform/log.h"
-#include "platform/rigidbody2d.h"
+#include "platform/physics/collider2d.h"
+#include "platform/physics/rigidbody2d.h"
 #include "support/test_world.h"
 
 using namespace platform;
@@ -518,4 +522,103 @@ TEST(Physics2D, PointerDownOnAColliderReachesEveryBehaviourOfItsObject) {
   }
   EXPECT_EQ(first.taps, 1);
   EXPECT_EQ(second.taps, 1);
+}
+
+TEST(Physics2D, QueriesSeeEveryMoveSinceTheLastSync) {
+  struct Case {
+    const char* what;
+    std::function<void(World&)> change;
+    Vec2 nowInside;
+    const char* found = "box";
+  };
+  // "box" (1 x 1) sits at local (1, 0) under "mid", under "base"; "cart" carries a body and a box.
+  const Case cases[] = {
+      {"the object itself",
+       [](World& w) {
+         w.find("base/mid/box")->transform().setLocalPosition({3, 0, 0});
+       },
+       {3, 0}},
+      {"its parent",
+       [](World& w) {
+         w.find("base/mid")->transform().setLocalPosition({0, 4, 0});
+       },
+       {1, 4}},
+      {"its grandparent turned",
+       [](World& w) { w.find("base")->transform().setRotation(quatFromZDegrees(90)); },
+       {0, 1}},
+      {"its parent scaled",
+       [](World& w) {
+         w.find("base/mid")->transform().setLocalScale({3, 3, 1});
+       },
+       {3, 0}},
+      {"re-parented",
+       [](World& w) { w.find("base/mid/box")->transform().setParent(&w.find("cart")->transform()); },
+       {1, 0}},
+      {"under a body moved by hand",
+       [](World& w) {
+         w.find("cart")->transform().setPosition({-6, 2, 0});
+       },
+       {-6, 2},
+       "cart"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestWorld tw;
+    World& w = tw.world();
+    GameObject& base = w.createObject("base");
+    GameObject& mid = w.createObject("mid", &base.transform());
+    boxAt(w, "box", {1, 0}, {1, 1}, &mid.transform());
+    GameObject& cart = boxAt(w, "cart", {-6, -6});
+    cart.addComponent<Rigidbody2D>().setBodyType(RigidbodyType2D::Kinematic);
+    // A moved object that is gone by the next sync is passed over.
+    GameObject& gone = boxAt(w, "gone", {9, 9});
+    EXPECT_EQ(names(w.physics2d().overlapPointAll({1, 0})), (std::vector<std::string>{"box"}));
+    gone.transform().setPosition({1, 0, 0});
+    w.destroy(gone);
+    tw.frames(1);
+
+    c.change(w);
+    EXPECT_EQ(names(w.physics2d().overlapPointAll(c.nowInside)), (std::vector<std::string>{c.found}));
+  }
+}
+
+TEST(Physics2D, NearestRayIsTheFirstOfAllHits) {
+  TestWorld tw;
+  World& w = tw.world();
+  // Equal near edges at y = 1: the earlier created wins whatever Box2D's tree says.
+  boxAt(w, "late", {10.5f, 0}, {1, 2});
+  boxAt(w, "later", {10.5f, 0}, {1, 2});
+  // A concave outline (several pieces) hit once, at its nearest piece.
+  GameObject& ell = w.createObject("ell");
+  ell.transform().setPosition({20, 0, 0});
+  ell.addComponent<PolygonCollider2D>().setPoints({{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}});
+  GameObject& hidden = boxAt(w, "hidden", {30, 0}, {1, 4});
+  hidden.layer = "Hidden";
+  std::mt19937 rng(3);
+  std::uniform_real_distribution<float> pos(-40, 40), size(0.2f, 3);
+  for (int i = 0; i < 150; ++i)
+    boxAt(w, "b" + std::to_string(i), {pos(rng), pos(rng)}, {size(rng), size(rng)})
+        .transform()
+        .setRotation(quatFromZDegrees(size(rng) * 100));
+
+  Physics2D& physics = w.physics2d();
+  EXPECT_EQ(physics.raycast({10.5f, 5}, {0, -1}).collider->gameObject().name, "late");
+  EXPECT_EQ(names(physics.raycastAll({19, 0.5f}, {1, 0}, 4)), (std::vector<std::string>{"ell"}));
+  // A ray that starts inside two colliders: the earlier created, at distance 0.
+  const RaycastHit2D inside = physics.raycast({10.5f, 0}, {1, 0});
+  EXPECT_EQ(inside.collider->gameObject().name, "late");
+  EXPECT_EQ(inside.distance, 0);
+  // A masked-out collider does not stop the ray.
+  EXPECT_EQ(physics.raycast({28, 0}, {1, 0}, 3, {"Default"}).collider, nullptr);
+
+  for (int i = 0; i < 400; ++i) {
+    const Vec2 from{pos(rng), pos(rng)}, dir{pos(rng), pos(rng)};
+    const float length = i % 2 ? 30.0f : std::numeric_limits<float>::infinity();
+    const std::vector<RaycastHit2D> all = physics.raycastAll(from, dir, length);
+    const RaycastHit2D nearest = physics.raycast(from, dir, length);
+    ASSERT_EQ(nearest.collider, all.empty() ? nullptr : all.front().collider) << i;
+    if (nearest) {
+      EXPECT_EQ(nearest.distance, all.front().distance) << i;
+    }
+  }
 }
