@@ -6,7 +6,13 @@
 #include "platform/world.h"
 #include "support/test_world.h"
 
-using namespace platform;
+using platform::AnimationClip;
+using platform::AnimationOperationRegistration;
+using platform::AnimatorController;
+using platform::Behaviour;
+using platform::GameObject;
+using platform::Transform;
+using platform::World;
 using testing_support::TestWorld;
 
 namespace {
@@ -45,7 +51,7 @@ struct Rig {
   GameObject* root;
   Transform* arm;
   Transform* hand;
-  Animator* animator;
+  platform::Animator* animator;
 };
 
 Rig makeRig(World& w, std::vector<std::shared_ptr<const AnimationClip>> clips,
@@ -57,14 +63,14 @@ Rig makeRig(World& w, std::vector<std::shared_ptr<const AnimationClip>> clips,
   r.arm = &w.createObject("arm", &r.root->transform()).transform();
   r.hand = &w.createObject("hand", r.arm).transform();
   r.hand->setLocalEulerAngles({0, 0, 30});
-  r.animator = &r.root->addComponent<Animator>();
+  r.animator = &r.root->addComponent<platform::Animator>();
   r.animator->controller = std::make_shared<AnimatorController>(
       AnimatorController{.name = "RigController", .clips = std::move(clips)});
   r.animator->playOnEnable = std::move(playOnEnable);
   return r;
 }
 
-class AnimatorTest : public ::testing::Test {
+class Animator : public ::testing::Test {
  protected:
   void SetUp() override { g_calls = &calls; }
   void TearDown() override { g_calls = nullptr; }
@@ -73,7 +79,7 @@ class AnimatorTest : public ::testing::Test {
 };
 }  // namespace
 
-TEST_F(AnimatorTest, PlaysByNameSamplingTracksOnDescendantsThenHoldsTheLastFrame) {
+TEST_F(Animator, PlaysByNameSamplingTracksOnDescendantsThenHoldsTheLastFrame) {
   Rig r = makeRig(tw.world(), {idleClip(), waveClip()});
   r.animator->play("Wave");
   tw.frames(15);  // 0.25 s
@@ -95,7 +101,7 @@ TEST_F(AnimatorTest, PlaysByNameSamplingTracksOnDescendantsThenHoldsTheLastFrame
   EXPECT_EQ(r.root->transform().localPosition().x, 0);
 }
 
-TEST_F(AnimatorTest, EventsFireOnceAtTheirTimesAndAgainEveryLoop) {
+TEST_F(Animator, EventsFireOnceAtTheirTimesAndAgainEveryLoop) {
   auto clip = std::make_shared<AnimationClip>(AnimationClip{
       .name = "Loop",
       .length = 0.51f,
@@ -121,11 +127,12 @@ TEST_F(AnimatorTest, EventsFireOnceAtTheirTimesAndAgainEveryLoop) {
   EXPECT_EQ(tw.countLogged("error: Animation event 'Nope' of clip 'Loop' has no receiver on 'Rig'"), 2);
 }
 
-TEST_F(AnimatorTest, AnEventThatRestartsPlaybackEndsTheEventPass) {
+TEST_F(Animator, AnEventThatRestartsPlaybackEndsTheEventPass) {
   auto clip = std::make_shared<AnimationClip>(AnimationClip{
       .name = "Short",
       .length = 0.1f,
-      .events = {{.time = 0.05f, .call = [&](GameObject& o) { o.getComponent<Animator>()->play("Short"); }},
+      .events = {{.time = 0.05f,
+                  .call = [&](GameObject& o) { o.getComponent<platform::Animator>()->play("Short"); }},
                  {.time = 0.05f, .call = [&](GameObject&) { calls.push_back("second"); }}},
   });
   Rig r = makeRig(tw.world(), {clip});
@@ -135,7 +142,7 @@ TEST_F(AnimatorTest, AnEventThatRestartsPlaybackEndsTheEventPass) {
   EXPECT_TRUE(r.animator->isPlaying());
 }
 
-TEST_F(AnimatorTest, RebindRestoresThePoseFoundWhenTheAnimatorAwoke) {
+TEST_F(Animator, RebindRestoresThePoseFoundWhenTheAnimatorAwoke) {
   Rig r = makeRig(tw.world(), {waveClip()});
   r.root->transform().setLocalPosition({5, 0, 0});  // after awaking: not part of the default pose
   r.animator->play("Wave");
@@ -153,7 +160,7 @@ TEST_F(AnimatorTest, RebindRestoresThePoseFoundWhenTheAnimatorAwoke) {
   EXPECT_EQ(r.root->transform().localPosition().x, 1);  // nothing to play until asked
 }
 
-TEST_F(AnimatorTest, UnknownClipIsLoggedAndChangesNothing) {
+TEST_F(Animator, UnknownClipIsLoggedAndChangesNothing) {
   Rig r = makeRig(tw.world(), {waveClip()});
   r.animator->play("Wave");
   tw.frames(10);
@@ -165,7 +172,7 @@ TEST_F(AnimatorTest, UnknownClipIsLoggedAndChangesNothing) {
   EXPECT_NEAR(r.root->transform().localPosition().x, 5, 1e-3);  // went on from where it was
 }
 
-TEST_F(AnimatorTest, AdvancesOnlyWhileEnabledByGameTimeTimesSpeed) {
+TEST_F(Animator, AdvancesOnlyWhileEnabledByGameTimeTimesSpeed) {
   Rig r = makeRig(tw.world(), {waveClip()});
   r.animator->play("Wave");
   tw.frames(6);
@@ -182,7 +189,7 @@ TEST_F(AnimatorTest, AdvancesOnlyWhileEnabledByGameTimeTimesSpeed) {
   EXPECT_NEAR(r.root->transform().localPosition().x, 3, 1e-3);
 }
 
-TEST_F(AnimatorTest, ClipsKeepControllerOrderAndPlayOnEnableRestartsTheEntryClip) {
+TEST_F(Animator, ClipsKeepControllerOrderAndPlayOnEnableRestartsTheEntryClip) {
   Rig r = makeRig(tw.world(), {idleClip(), waveClip()}, "Wave");
   ASSERT_EQ(r.animator->clips().size(), 2u);
   EXPECT_EQ(r.animator->clips()[0]->name, "Idle");
@@ -198,13 +205,13 @@ TEST_F(AnimatorTest, ClipsKeepControllerOrderAndPlayOnEnableRestartsTheEntryClip
   tw.frames(6);
   EXPECT_NEAR(r.root->transform().localPosition().x, 1, 1e-3);
 
-  Animator& bare = tw->createObject("bare").addComponent<Animator>();
+  platform::Animator& bare = tw->createObject("bare").addComponent<platform::Animator>();
   EXPECT_TRUE(bare.clips().empty());
   bare.play("Wave");
   EXPECT_TRUE(tw.logged("error: Animator on 'bare' has no clip named 'Wave'"));
 }
 
-TEST_F(AnimatorTest, MissingTargetsAndBadTracksAreSkipped) {
+TEST_F(Animator, MissingTargetsAndBadTracksAreSkipped) {
   auto clip = std::make_shared<AnimationClip>(AnimationClip{
       .name = "Odd",
       .length = 1,
@@ -230,11 +237,11 @@ TEST_F(AnimatorTest, MissingTargetsAndBadTracksAreSkipped) {
   EXPECT_FALSE(r.animator->isPlaying());
 }
 
-TEST_F(AnimatorTest, InstantiatedCopyAnimatesItsOwnDescendants) {
+TEST_F(Animator, InstantiatedCopyAnimatesItsOwnDescendants) {
   Rig r = makeRig(tw.world(), {waveClip()});
   r.animator->speed = 0.5f;
   GameObject& copy = tw->instantiate(*r.root);
-  Animator& a = *copy.getComponent<Animator>();
+  platform::Animator& a = *copy.getComponent<platform::Animator>();
   EXPECT_EQ(a.speed, 0.5f);
   a.play("Wave");
   tw.frames(60);

@@ -17,12 +17,11 @@
 namespace {
 
 namespace fs = std::filesystem;
-using platform::AppServices;
 using platform::Reachability;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-class AppServicesTest : public testing::Test {
+class AppServices : public testing::Test {
  protected:
   void SetUp() override {
     platform::log::setEchoToStderr(false);
@@ -35,12 +34,12 @@ class AppServicesTest : public testing::Test {
     platform::log::setEchoToStderr(true);
   }
 
-  AppServices services_;
+  platform::AppServices services_;
   std::vector<std::string> errors_;
   platform::log::Sink previousSink_;
 };
 
-TEST_F(AppServicesTest, OpensOnlyHttpsAndStoreAddresses) {
+TEST_F(AppServices, OpensOnlyHttpsAndStoreAddresses) {
   struct Case {
     const char* url;
     const char* refusal;  // nullptr: accepted
@@ -96,7 +95,7 @@ class FakeOpener {
   std::string savedPath_;
 };
 
-TEST_F(AppServicesTest, OpenerGetsTheAddressAsOneArgumentWithoutAShell) {
+TEST_F(AppServices, OpenerGetsTheAddressAsOneArgumentWithoutAShell) {
   testing_support::ScopedTempDir out;
   const fs::path report = out.path() / "args";
   FakeOpener opener("#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > '" + report.string() + ".part'\nmv '" +
@@ -114,7 +113,7 @@ TEST_F(AppServicesTest, OpenerGetsTheAddressAsOneArgumentWithoutAShell) {
   EXPECT_THAT(services_.openedUrls(), ElementsAre(url));
 }
 
-TEST_F(AppServicesTest, RecordingStartsNothingAndMissingOpenerIsReported) {
+TEST_F(AppServices, RecordingStartsNothingAndMissingOpenerIsReported) {
   FakeOpener opener("#!/bin/sh\ntouch \"$(dirname \"$0\")/ran\"\n");
   services_.setRecording(true);
   EXPECT_TRUE(services_.openUrl("https://example.com/"));
@@ -134,14 +133,14 @@ TEST_F(AppServicesTest, RecordingStartsNothingAndMissingOpenerIsReported) {
   EXPECT_THAT(services_.openedUrls(), ElementsAre("https://example.com/", "https://example.com/store"));
 }
 
-TEST_F(AppServicesTest, DeviceStateDefaultsAndSetters) {
+TEST_F(AppServices, DeviceStateDefaultsAndSetters) {
   EXPECT_EQ(services_.reachability(), Reachability::ViaLocalAreaNetwork);
   services_.setReachability(Reachability::NotReachable);
   EXPECT_EQ(services_.reachability(), Reachability::NotReachable);
 
-  EXPECT_EQ(services_.screenSleepTimeout(), AppServices::kSystemSetting);
-  services_.setScreenSleepTimeout(AppServices::kNeverSleep);
-  EXPECT_EQ(services_.screenSleepTimeout(), AppServices::kNeverSleep);
+  EXPECT_EQ(services_.screenSleepTimeout(), platform::AppServices::kSystemSetting);
+  services_.setScreenSleepTimeout(platform::AppServices::kNeverSleep);
+  EXPECT_EQ(services_.screenSleepTimeout(), platform::AppServices::kNeverSleep);
 
   EXPECT_FALSE(services_.quitRequested());
   services_.quit();
@@ -155,7 +154,7 @@ TEST_F(AppServicesTest, DeviceStateDefaultsAndSetters) {
   EXPECT_EQ(services_.applicationIdentifier(), "com.example.other");
 }
 
-TEST_F(AppServicesTest, VibrateCountsAndCallsTheHook) {
+TEST_F(AppServices, VibrateCountsAndCallsTheHook) {
   services_.vibrate();
   int shakes = 0;
   services_.setOnVibrate([&] { ++shakes; });
@@ -165,13 +164,13 @@ TEST_F(AppServicesTest, VibrateCountsAndCallsTheHook) {
   EXPECT_EQ(shakes, 2);
 }
 
-TEST_F(AppServicesTest, ClockIsInjectable) {
+TEST_F(AppServices, ClockIsInjectable) {
   const auto before = std::chrono::system_clock::now();
   const auto now = services_.utcNow();
   EXPECT_GE(now, before);
   EXPECT_LE(now, std::chrono::system_clock::now());
 
-  const AppServices::TimePoint fixed{std::chrono::seconds(1700000000)};
+  const platform::AppServices::TimePoint fixed{std::chrono::seconds(1700000000)};
   services_.setClock([&] { return fixed; });
   EXPECT_EQ(services_.utcNow(), fixed);
   services_.setClock({});

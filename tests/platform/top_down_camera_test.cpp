@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "expect_near.h"
 #include "platform/camera.h"
 #include "platform/gfx/image.h"
 #include "platform/gfx/internal/headless_target.h"
@@ -26,11 +27,6 @@ Camera& topDownCamera(World& w, float yaw, Vec3 at = {0, 10, 0}) {
   c.topDown = true;
   c.orthographicSize = 2.5f;
   return c;
-}
-
-void expectNear(Vec3 got, Vec3 want, const char* what) {
-  EXPECT_NEAR(glm::length(got - want), 0, 1e-4f)
-      << what << ": got (" << got.x << ", " << got.y << ", " << got.z << ")";
 }
 
 }  // namespace
@@ -76,31 +72,6 @@ TEST(TopDownCamera, SideCamerasStillIgnoreRotation) {
   expectNear(cam.screenToWorldPoint({400, 200, 10}), {3, 4, 0}, "centre");
   expectNear(cam.screenToWorldPoint({800, 400, 10}), {13, 9, 0}, "corner");
   EXPECT_EQ(cam.yawDegrees(), 0);
-}
-
-TEST(Transform, LookAtTurnsForwardTowardsThePoint) {
-  struct Case {
-    Vec3 from, at;
-  };
-  const Case cases[] = {
-      {{0, 0, 0}, {0, 0, 5}}, {{0, 0, 0}, {3, 0, 0}},  {{1, 2, 3}, {-4, 2, 3}},
-      {{0, 0, 0}, {1, 1, 1}}, {{0, 0, 0}, {0, -2, 0}}, {{0.5f, 0.1f, 0}, {0.5f, 0.2f, -3}},
-  };
-  TestWorld tw;
-  GameObject& o = tw->createObject("ball");
-  for (const Case& c : cases) {
-    o.transform().setPosition(c.from);
-    o.transform().lookAt(c.at);
-    expectNear(o.transform().forward(), glm::normalize(c.at - c.from), "forward");
-    const Vec3 up = o.transform().rotation() * Vec3(0, 1, 0);
-    if (std::abs(glm::normalize(c.at - c.from).y) < 0.99f) {
-      EXPECT_GT(up.y, 0) << "kept upright";
-    }
-    EXPECT_NEAR(glm::length(o.transform().rotation()), 1, 1e-5f);
-  }
-  const Quat before = o.transform().rotation();
-  o.transform().lookAt(o.transform().position());
-  EXPECT_EQ(o.transform().rotation(), before) << "its own position changes nothing";
 }
 
 TEST(TopDownCamera, DrawsTheTableBallsAndAimingLine) {

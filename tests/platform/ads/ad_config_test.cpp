@@ -11,7 +11,7 @@ using namespace platform::ads;
 
 namespace {
 
-TEST(AdsConfig, UnitOverridesFallBackToTheirNetworksDefaultsWhateverTheOrder) {
+TEST(AdConfig, UnitOverridesFallBackToTheirNetworksDefaultsWhateverTheOrder) {
   AdConfig c;
   ASSERT_FALSE(c.set(NetworkKind::Main, "u1", "fill", "no"));
   ASSERT_FALSE(c.set(NetworkKind::Main, std::nullopt, "latency", "2"));
@@ -23,7 +23,7 @@ TEST(AdsConfig, UnitOverridesFallBackToTheirNetworksDefaultsWhateverTheOrder) {
   EXPECT_TRUE(c.network(NetworkKind::Secondary).unit("u1").fill);
 }
 
-TEST(AdsConfig, BadKeysAndValuesAreRefusedAndChangeNothing) {
+TEST(AdConfig, BadKeysAndValuesAreRefusedAndChangeNothing) {
   struct Case {
     std::string key, value, error;
   };
@@ -47,7 +47,7 @@ TEST(AdsConfig, BadKeysAndValuesAreRefusedAndChangeNothing) {
   }
 }
 
-TEST(AdsConfigFile, ReadsSectionsAndUnits) {
+TEST(AdConfigFile, ReadsSectionsAndUnits) {
   auto parsed = parseAdConfig(
       "# slow network, one broken unit\n"
       "[main]\n"
@@ -74,7 +74,7 @@ TEST(AdsConfigFile, ReadsSectionsAndUnits) {
   EXPECT_EQ(c.network(NetworkKind::Secondary).unit("Rewarded_Android").closeButtonAfter, 0);
 }
 
-TEST(AdsConfigFile, TheFirstMistakeIsReportedWithItsLine) {
+TEST(AdConfigFile, TheFirstMistakeIsReportedWithItsLine) {
   struct Case {
     std::string text, error;
   };
@@ -94,7 +94,7 @@ TEST(AdsConfigFile, TheFirstMistakeIsReportedWithItsLine) {
   }
 }
 
-TEST(AdsConfigFile, UnreadableFilesSaySo) {
+TEST(AdConfigFile, UnreadableFilesSaySo) {
   testing_support::ScopedTempDir dir;
   EXPECT_EQ(std::get<std::string>(loadAdConfig(dir.path())),
             "cannot read ad settings '" + dir.path().string() + "': it is a folder");

@@ -12,17 +12,39 @@
 #include "support/test_world.h"
 
 using namespace platform;
-using namespace platform::ads;
+using platform::ads::AdError;
+using platform::ads::AdLoader;
+using platform::ads::AdNetworks;
+using platform::ads::AdPosition;
+using platform::ads::AdRequest;
+using platform::ads::AdSize;
+using platform::ads::AdValue;
+using platform::ads::AppOpenAd;
+using platform::ads::Audience;
+using platform::ads::BannerView;
+using platform::ads::childAudience;
+using platform::ads::InitializationError;
+using platform::ads::InitializationStatus;
+using platform::ads::InterstitialAd;
+using platform::ads::LoadAdError;
+using platform::ads::LoadError;
+using platform::ads::nameOf;
+using platform::ads::NativeAd;
+using platform::ads::NetworkKind;
+using platform::ads::Reward;
+using platform::ads::RewardedAd;
+using platform::ads::RewardedInterstitialAd;
+using platform::ads::ScreenOrientation;
 
 namespace {
 
 // The audience every request of the game declares; the networks refuse any other.
 const AdRequest kChildren{childAudience(false)};
 
-struct AdsMainNetworkTest : ::testing::Test {
+struct MainNetwork : ::testing::Test {
   testing_support::TestWorld tw;
   AdNetworks& ads = tw->ads();
-  MainNetwork& network = ads.main();
+  platform::ads::MainNetwork& network = ads.main();
   GameObject& owner = tw->createObject("Owner");
   std::vector<std::string> events;
 
@@ -32,7 +54,7 @@ struct AdsMainNetworkTest : ::testing::Test {
   void note(const std::string& e) { events.push_back(e); }
 };
 
-TEST_F(AdsMainNetworkTest, AnswersComeOnALaterFrameAfterTheirLatencyInRealTime) {
+TEST_F(MainNetwork, AnswersComeOnALaterFrameAfterTheirLatencyInRealTime) {
   set("latency", "1");
   InterstitialAd ad(network, "u");
   ad.onAdLoaded.subscribe(owner, [&] { note("loaded"); });
@@ -46,7 +68,7 @@ TEST_F(AdsMainNetworkTest, AnswersComeOnALaterFrameAfterTheirLatencyInRealTime) 
   EXPECT_TRUE(ad.isLoaded());
 }
 
-TEST_F(AdsMainNetworkTest, LoadsFailAsConfiguredOrWhenOffline) {
+TEST_F(MainNetwork, LoadsFailAsConfiguredOrWhenOffline) {
   struct Case {
     std::string key, value;
     bool online;
@@ -69,7 +91,7 @@ TEST_F(AdsMainNetworkTest, LoadsFailAsConfiguredOrWhenOffline) {
   }
 }
 
-TEST_F(AdsMainNetworkTest, OfflineInitialisationNeverCompletes) {
+TEST_F(MainNetwork, OfflineInitialisationNeverCompletes) {
   tw->app().setReachability(Reachability::NotReachable);
   bool done = false;
   network.initialize(owner, kChildren.audience, [&](const InitializationStatus&) { done = true; });
@@ -82,7 +104,7 @@ TEST_F(AdsMainNetworkTest, OfflineInitialisationNeverCompletes) {
   EXPECT_TRUE(done);
 }
 
-TEST_F(AdsMainNetworkTest, AnAnswerForADestroyedAdOrOwnerIsDropped) {
+TEST_F(MainNetwork, AnAnswerForADestroyedAdOrOwnerIsDropped) {
   auto ad = std::make_unique<InterstitialAd>(network, "u");
   ad->onAdLoaded.subscribe(owner, [&] { note("loaded"); });
   ad->loadAd(kChildren);
@@ -98,7 +120,7 @@ TEST_F(AdsMainNetworkTest, AnAnswerForADestroyedAdOrOwnerIsDropped) {
   EXPECT_EQ(ads.dispatcher().pending(), 0);
 }
 
-TEST_F(AdsMainNetworkTest, ARewardedAdRewardsOnlyAPlayerWhoWatchesToTheEnd) {
+TEST_F(MainNetwork, ARewardedAdRewardsOnlyAPlayerWhoWatchesToTheEnd) {
   struct Case {
     std::string outcome;
     std::vector<std::string> events;
@@ -130,7 +152,7 @@ TEST_F(AdsMainNetworkTest, ARewardedAdRewardsOnlyAPlayerWhoWatchesToTheEnd) {
   }
 }
 
-TEST_F(AdsMainNetworkTest, FullScreenAdsThatCannotShowReportIt) {
+TEST_F(MainNetwork, FullScreenAdsThatCannotShowReportIt) {
   set("show-error", "The player broke.", "broken");
   RewardedAd notLoaded(network, "r");
   RewardedAd broken(network, "broken");
@@ -146,7 +168,7 @@ TEST_F(AdsMainNetworkTest, FullScreenAdsThatCannotShowReportIt) {
   EXPECT_FALSE(ads.presenter().showing());
 }
 
-TEST_F(AdsMainNetworkTest, OneFullScreenAdAtATime) {
+TEST_F(MainNetwork, OneFullScreenAdAtATime) {
   InterstitialAd first(network, "a");
   RewardedAd second(network, "b");
   std::string failure;
@@ -161,7 +183,7 @@ TEST_F(AdsMainNetworkTest, OneFullScreenAdAtATime) {
   EXPECT_EQ(ads.presenter().view()->unit, "a");
 }
 
-TEST_F(AdsMainNetworkTest, TheCloseButtonWorksOnlyOnceItAppears) {
+TEST_F(MainNetwork, TheCloseButtonWorksOnlyOnceItAppears) {
   set("length", "4");
   set("close-after", "2");
   InterstitialAd ad(network, "a");
@@ -182,7 +204,7 @@ TEST_F(AdsMainNetworkTest, TheCloseButtonWorksOnlyOnceItAppears) {
   EXPECT_EQ(events, std::vector<std::string>{"closed"});
 }
 
-TEST_F(AdsMainNetworkTest, CallbackLoadedFormatsHandOverANewAdOrAnError) {
+TEST_F(MainNetwork, CallbackLoadedFormatsHandOverANewAdOrAnError) {
   set("fill", "no", "empty");
   std::unique_ptr<RewardedInterstitialAd> held;
   std::optional<AdError> error;
@@ -221,7 +243,7 @@ TEST_F(AdsMainNetworkTest, CallbackLoadedFormatsHandOverANewAdOrAnError) {
             (std::vector<std::string>{"presented", "impression", "dismissed", "The ad was already used."}));
 }
 
-TEST_F(AdsMainNetworkTest, ANativeAdArrivesWithItsParts) {
+TEST_F(MainNetwork, ANativeAdArrivesWithItsParts) {
   AdLoader loader(network, "n");
   std::shared_ptr<NativeAd> ad;
   loader.forNativeAd().onNativeAdLoaded.subscribe(owner, [&](std::shared_ptr<NativeAd> a) { ad = a; });
@@ -237,7 +259,7 @@ TEST_F(AdsMainNetworkTest, ANativeAdArrivesWithItsParts) {
 
 // A request or an initialisation that does not declare the child audience is refused, so no call
 // site can forget it.
-TEST(AdNetworksAudience, WithoutTheChildAudienceEveryInitialisationAndRequestIsRefused) {
+TEST(AdNetworks, WithoutTheChildAudienceEveryInitialisationAndRequestIsRefused) {
   const Audience adult{};
   Audience rated = childAudience(false);
   rated.maxAdContentRating = "T";

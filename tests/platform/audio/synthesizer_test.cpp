@@ -1,5 +1,5 @@
 // Sound definitions and their synthesis. Set PLAYHOUSE_WAV_OUT=<folder> when running
-// Synth.ShippedDefinitions* to also write every shipped sound there as a WAV file to listen to.
+// Synthesizer.ShippedDefinitions* to also write every shipped sound there as a WAV file to listen to.
 #include "platform/audio/synthesizer.h"
 
 #include <gtest/gtest.h>
@@ -48,7 +48,7 @@ SoundDefinition parsed(std::string_view text) {
 
 }  // namespace
 
-TEST(Synth, ShippedDefinitionsRenderAudibleUnclippedAtTheirLength) {
+TEST(Synthesizer, ShippedDefinitionsRenderAudibleUnclippedAtTheirLength) {
   const char* wavOut = std::getenv("PLAYHOUSE_WAV_OUT");
   std::set<std::string> shipped;
   for (const auto& entry : fs::directory_iterator(soundDirectory())) {
@@ -75,7 +75,7 @@ TEST(Synth, ShippedDefinitionsRenderAudibleUnclippedAtTheirLength) {
 
 // The sounds that answer every touch (button click, floor drop, dressing, character drop) come
 // again and again: each stays short and well under full scale, so it does not tire a parent.
-TEST(Synth, TheTouchSoundsAreShortAndSoft) {
+TEST(Synthesizer, TheTouchSoundsAreShortAndSoft) {
   for (const char* name : {"click", "thud", "rustle", "plop"}) {
     SCOPED_TRACE(name);
     const SoundParseResult r =
@@ -88,7 +88,7 @@ TEST(Synth, TheTouchSoundsAreShortAndSoft) {
   }
 }
 
-TEST(Synth, MalformedDefinitionsNameTheLineAndTheProblem) {
+TEST(Synthesizer, MalformedDefinitionsNameTheLineAndTheProblem) {
   struct Case {
     std::string text;
     int line;
@@ -143,14 +143,14 @@ TEST(Synth, MalformedDefinitionsNameTheLineAndTheProblem) {
   }
 }
 
-TEST(Synth, TheLargestAllowedWorkStillParses) {
+TEST(Synthesizer, TheLargestAllowedWorkStillParses) {
   const SoundParseResult r =
       parseSoundDefinition("length 60\nvoice\n  wave saw\n  freq 440\nvoice\n  wave sine\n  freq 220\n");
   ASSERT_TRUE(r.sound) << r.error;
   EXPECT_EQ(r.sound->voices.size(), 2u);
 }
 
-TEST(Synth, MusicLoopJoinsSeamlessly) {
+TEST(Synthesizer, MusicLoopJoinsSeamlessly) {
   testing_support::TestWorld tw;
   AudioClipRef music = tw->audio().clip("music_loop");
   EXPECT_TRUE(tw.logLines().empty());
@@ -165,7 +165,7 @@ TEST(Synth, MusicLoopJoinsSeamlessly) {
   EXPECT_LE(std::abs(pcm.front() - pcm.back()), largestStep / 4);
 }
 
-TEST(Synth, LoopingSoundsWrapTheirTailToTheStart) {
+TEST(Synthesizer, LoopingSoundsWrapTheirTailToTheStart) {
   const std::string voice = "voice\n  wave sine\n  freq 441\n  start 0.75\n  duration 0.5\n  sustain 1\n";
   const std::vector<std::int16_t> looped = synthesize(parsed("length 1\nloop yes\n" + voice));
   ASSERT_EQ(looped.size(), 44100u);
@@ -174,7 +174,7 @@ TEST(Synth, LoopingSoundsWrapTheirTailToTheStart) {
   EXPECT_FALSE(parseSoundDefinition("length 1\n" + voice).sound);              // a one-off must fit
 }
 
-TEST(Synth, OscillatorsSoundAtTheirPitchAndDeterministically) {
+TEST(Synthesizer, OscillatorsSoundAtTheirPitchAndDeterministically) {
   // Counting upward zero crossings over one second gives the pitch in Hz.
   const auto crossings = [](const std::vector<std::int16_t>& pcm) {
     int n = 0;
@@ -206,7 +206,7 @@ TEST(Synth, OscillatorsSoundAtTheirPitchAndDeterministically) {
   EXPECT_EQ(synthesize(parsed(noise)), synthesize(parsed(noise)));
 }
 
-TEST(Synth, EnvelopeRisesDecaysToSustainAndReleasesToSilence) {
+TEST(Synthesizer, EnvelopeRisesDecaysToSustainAndReleasesToSilence) {
   const std::vector<std::int16_t> pcm =
       synthesize(parsed("length 1\nvoice\n  wave square\n  freq 100\n  attack 0.1\n  decay 0.2\n  sustain "
                         "0.5\n  release 0.2\n"));
@@ -222,7 +222,7 @@ TEST(Synth, EnvelopeRisesDecaysToSustainAndReleasesToSilence) {
   EXPECT_LT(level(0.995, 1), 0.03);            // silent at the end
 }
 
-TEST(Synth, WavFileHoldsTheClipsSamples) {
+TEST(Synthesizer, WavFileHoldsTheClipsSamples) {
   const AudioClip clip("beep", {0, 1000, -1000, 32767, -32768});
   const fs::path path = fs::temp_directory_path() / ("playhouse_beep_" + std::to_string(::getpid()) + ".wav");
   ASSERT_TRUE(writeWav(clip, path.string()));

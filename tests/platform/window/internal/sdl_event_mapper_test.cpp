@@ -7,13 +7,16 @@
 #include "platform/input.h"
 #include "support/test_world.h"
 
-using namespace platform;
+using platform::Key;
+using platform::Touch;
+using platform::TouchPhase;
+using platform::Vec2;
 using testing_support::TestWorld;
 
 namespace {
 
 // A 640 x 360 window drawn at twice its size (high DPI): 1280 x 720 pixels.
-const SdlEventMapper::Geometry kHiDpi{640, 360, 1280, 720};
+const platform::SdlEventMapper::Geometry kHiDpi{640, 360, 1280, 720};
 
 SDL_Event mouseButton(Uint32 type, int x, int y, Uint32 which = 0, Uint8 button = SDL_BUTTON_LEFT) {
   SDL_Event e{};
@@ -52,7 +55,7 @@ SDL_Event key(Uint32 type, SDL_Keycode sym, Uint8 repeat = 0) {
   return e;
 }
 
-class EventMapping : public ::testing::Test {
+class SdlEventMapper : public ::testing::Test {
  protected:
   void send(const SDL_Event& e) { mapper.handle(e, tw->input(), kHiDpi); }
   void frame(std::initializer_list<SDL_Event> events) {
@@ -62,12 +65,12 @@ class EventMapping : public ::testing::Test {
   std::optional<Touch> touch(int finger) { return tw->input().touchOfFinger(finger); }
 
   TestWorld tw;
-  SdlEventMapper mapper;
+  platform::SdlEventMapper mapper;
 };
 
 }  // namespace
 
-TEST_F(EventMapping, TheLeftMouseButtonIsFingerZeroInPixelsFromTheBottomLeft) {
+TEST_F(SdlEventMapper, TheLeftMouseButtonIsFingerZeroInPixelsFromTheBottomLeft) {
   frame({mouseMotion(10, 10), mouseButton(SDL_MOUSEBUTTONDOWN, 100, 50)});
   ASSERT_TRUE(touch(0));
   EXPECT_EQ(touch(0)->phase, TouchPhase::Began);
@@ -89,7 +92,7 @@ TEST_F(EventMapping, TheLeftMouseButtonIsFingerZeroInPixelsFromTheBottomLeft) {
   EXPECT_TRUE(tw.logLines().empty()) << ::testing::PrintToString(tw.logLines());
 }
 
-TEST_F(EventMapping, TouchScreenFingersGetSmallStableIds) {
+TEST_F(SdlEventMapper, TouchScreenFingersGetSmallStableIds) {
   frame({finger(SDL_FINGERDOWN, 9001, 0.25f, 0.25f), finger(SDL_FINGERDOWN, 42, 0.5f, 1.0f)});
   ASSERT_TRUE(touch(1) && touch(2));
   EXPECT_EQ(touch(1)->position, Vec2(320, 540));
@@ -117,7 +120,7 @@ TEST_F(EventMapping, TouchScreenFingersGetSmallStableIds) {
   EXPECT_TRUE(tw.logLines().empty()) << ::testing::PrintToString(tw.logLines());
 }
 
-TEST_F(EventMapping, KeysMapToTheGamesKeys) {
+TEST_F(SdlEventMapper, KeysMapToTheGamesKeys) {
   struct Case {
     SDL_Keycode sym;
     Key key;
