@@ -1,5 +1,6 @@
 #include "activities/eating_handler.h"
 
+#include "activities/chicken_burn.h"
 #include "activities/is_glass_check.h"
 #include "core/game_manager.h"
 #include "core/sound_manager.h"
@@ -77,6 +78,13 @@ void EatingHandler::backFromTheMouth(Interactable& food) {
   // Back on a placing point it stays that point's child: a point is taken exactly while it has one,
   // and a loose food there would let the next thing land on top of it.
   if (!inPlacingArea(food.transform())) food.transform().setParent(nullptr);
+  // An eaten chicken piece is raw again, and its grill may cook the next one.
+  if (food.gameObject().name != "Chicken Piece") return;
+  auto* piece = food.gameObject().getComponent<box>();
+  if (!piece) return;
+  if (auto* r = food.gameObject().getComponent<platform::SpriteRenderer>()) r->sprite = piece->mySprite;
+  if (GameObject* place = piece->my_place.get())
+    if (auto* grill = place->getComponent<chicken_burn>()) grill->isPlaced = false;
 }
 
 void EatingHandler::OnObjectPlaced(Transform& pointObject) {

@@ -427,7 +427,7 @@ void Physics2D::step(float dt) {
   b2_->Step(dt, 8, 3);
   contacts_->stepFinished();
   writeBack();
-  trackUnsimulatedTriggers();
+  trackUnsimulatedContacts();
 }
 
 void Physics2D::writeBack() {
@@ -447,17 +447,33 @@ void Physics2D::writeBack() {
   }
 }
 
-void Physics2D::trackUnsimulatedTriggers() {
-  // Box2D makes contacts only where a dynamic body takes part; triggers on kinematic or static
-  // bodies still meet what they overlap.
+void Physics2D::trackUnsimulatedContacts() {
+  // Box2D makes contacts only where a dynamic body takes part. Triggers on kinematic or static
+  // bodies still meet what they overlap, and a kinematic body moved by hand (a carried thing)
+  // touches static colliders, so that a teapot carried against a glass on its stand is heard
+  // without pushing anything around.
   struct Finder final : b2QueryCallback {
     b2Fixture* own = nullptr;
-    std::vector<std::pair<Collider2D*, Collider2D*>> pairs;
+    std::vector<UnsimulatedOverlap2D> pairs;
     bool ReportFixture(b2Fixture* f) override {
       const b2Body* body = f->GetBody();
-      if (body == own->GetBody() || body->GetType() == b2_dynamicBody) return true;
-      if ((own->IsSensor() || f->IsSensor()) && fixturesOverlap(*own, *f))
-        pairs.emplace_back(colliderOf(own), colliderOf(f));
+      const b2Body* ownBody = own->GetBody();
+      if (body == ownBody || body->GetType() == b2_dynamicBody) return true;
+      const bool trigger = own->IsSensor() || f->IsSensor();
+      const bool handMoved = ownBody->GetType() == b2_kinematicBody && body->GetType() == b2_staticBody;
+      if ((trigger || handMoved) && fixturesOverlap(*own, *f)) {
+        UnsimulatedOverlap2D pair{colliderOf(own), colliderOf(f), trigger};
+        if (!trigger) {
+          // The middle of where the two boxes overlap; the static side stands still.
+          b2AABB a = own->GetAABB(0), b = f->GetAABB(0);
+          const b2Vec2 lo = b2Max(a.lowerBound, b.lowerBound), hi = b2Min(a.upperBound, b.upperBound);
+          const b2Vec2 mid = 0.5f * (lo + hi);
+          pair.point = {mid.x, mid.y};
+          const b2Vec2 v = ownBody->GetLinearVelocityFromWorldPoint(mid);
+          pair.velocityA = {v.x, v.y};
+        }
+        pairs.push_back(pair);
+      }
       return true;
     }
   } finder;
@@ -472,7 +488,7 @@ void Physics2D::trackUnsimulatedTriggers() {
       b2_->QueryAABB(&finder, box);
     }
   }
-  contacts_->setUnsimulatedOverlaps(finder.pairs);
+  contacts_->setUnsimulatedOverlaps(std::move(finder.pairs));
 }
 
 void Physics2D::deliverContacts() {

@@ -111,7 +111,7 @@ class Physics2D final : public FixedStepSystem {
   Rigidbody2D* nearestLiveBody(const Collider2D& c) const;
   void wakeBodiesTouching(b2Body& body);
   void writeBack();
-  void trackUnsimulatedTriggers();
+  void trackUnsimulatedContacts();
 
   std::vector<Collider2D*> overlapShape(const b2Shape& shape, const LayerMask& mask);
 

@@ -325,7 +325,9 @@ TEST(Physics2D, WhichPairsReportWhat) {
       {{Kinematic, false}, {Bodiless, true}, "trigger"},
       {{Kinematic, true}, {Kinematic, false}, "trigger"},
       {{StaticBody, true}, {Bodiless, false}, "trigger"},
-      {{Kinematic, false}, {Bodiless, false}, ""},
+      {{Kinematic, false}, {Bodiless, false}, "collision"},
+      {{Kinematic, false}, {StaticBody, false}, "collision"},
+      {{StaticBody, false}, {Bodiless, false}, ""},
       {{Kinematic, false}, {Kinematic, false}, ""},
       {{Bodiless, true}, {Bodiless, false}, ""},
       {{Bodiless, true}, {Bodiless, true}, ""},
@@ -374,6 +376,45 @@ TEST(Physics2D, ContactsReachEveryBehaviourOfBothObjectsAfterTheStep) {
             (std::vector<std::string>{"ball/one trigger mist", "ball/two trigger mist",
                                       "mist/one trigger ball", "ball/one collision floor",
                                       "ball/two collision floor", "floor/one collision ball"}));
+}
+
+TEST(Physics2D, ACarriedKinematicBodyMeetsStaticCollidersWithoutPushingThem) {
+  TestWorld tw;
+  World& w = tw.world();
+  GameObject& pot = boxAt(w, "pot", {-3, 0});
+  pot.addComponent<Rigidbody2D>().setBodyType(RigidbodyType2D::Kinematic);
+  pot.addComponent<ContactLog>();
+  GameObject& glass = boxAt(w, "glass", {0, 0});
+  glass.addComponent<ContactLog>();
+  GameObject& stand = boxAt(w, "stand", {0.6f, 0}, {1, 1});
+  auto& standBody = stand.addComponent<Rigidbody2D>();
+  standBody.setBodyType(RigidbodyType2D::Static);
+  stand.addComponent<ContactLog>();
+  struct Catch : Behaviour {
+    PLATFORM_COMPONENT(Catch)
+    Collision2D seen;
+    void OnCollisionEnter2D(const Collision2D& c) override { seen = c; }
+  };
+  auto& caught = glass.addComponent<Catch>();
+
+  // The finger moves the pot onto both, away, and back: one meeting per touch, in creation order.
+  const Vec3 path[] = {{-1.5f, 0, 0}, {0.2f, 0.1f, 0}, {0.3f, 0.1f, 0}, {-3, 0, 0}, {0.2f, 0.1f, 0}};
+  for (const Vec3& at : path) {
+    pot.transform().setPosition(at);
+    tw->frame(0.02);
+    EXPECT_EQ(pot.transform().position(), at);
+  }
+  const std::vector<std::string> meet{"pot/log collision glass", "glass/log collision pot",
+                                      "pot/log collision stand", "stand/log collision pot"};
+  std::vector<std::string> twice = meet;
+  twice.insert(twice.end(), meet.begin(), meet.end());
+  EXPECT_EQ(tw.logLines(), twice);
+  EXPECT_EQ(glass.transform().position(), Vec3(0, 0, 0));
+  EXPECT_EQ(stand.transform().position(), Vec3(0.6f, 0, 0));
+  EXPECT_EQ(caught.seen.collider.get(), pot.getComponent<BoxCollider2D>());
+  // Where the two boxes overlap: x -0.5..0.5 (the pot at 0.2 reaches -0.3..0.7), y -0.4..0.5.
+  EXPECT_NEAR(caught.seen.point.x, 0.1f, 1e-4);
+  EXPECT_NEAR(caught.seen.point.y, 0.05f, 1e-4);
 }
 
 TEST(Physics2D, ContactPointAndRelativeVelocity) {

@@ -62,19 +62,25 @@ void ContactTracker2D::EndContact(b2Contact* contact) {
   if (rebuilding_) suspended_.insert(key);
 }
 
-void ContactTracker2D::setUnsimulatedOverlaps(const std::vector<std::pair<Collider2D*, Collider2D*>>& pairs) {
+void ContactTracker2D::setUnsimulatedOverlaps(std::vector<UnsimulatedOverlap2D> pairs) {
+  // Box2D's tree hands them out in its own order; pairs that begin together begin in creation order.
+  std::sort(pairs.begin(), pairs.end(), [](const UnsimulatedOverlap2D& x, const UnsimulatedOverlap2D& y) {
+    return pairKey(*x.a, *x.b) < pairKey(*y.a, *y.b);
+  });
   std::vector<std::uint64_t> now;
   now.reserve(pairs.size());
-  for (auto [a, b] : pairs) {
-    const std::uint64_t key = pairKey(*a, *b);
+  for (const UnsimulatedOverlap2D& p : pairs) {
+    const std::uint64_t key = pairKey(*p.a, *p.b);
     if (std::find(now.begin(), now.end(), key) != now.end()) continue;
     now.push_back(key);
     if (std::binary_search(overlapping_.begin(), overlapping_.end(), key)) continue;
     ContactBegan2D e;
-    e.trigger = true;
-    const bool aFirst = a->creationIndex() < b->creationIndex();
-    e.a = aFirst ? a : b;
-    e.b = aFirst ? b : a;
+    e.trigger = p.trigger;
+    e.point = p.point;
+    const bool aFirst = p.a->creationIndex() < p.b->creationIndex();
+    e.a = aFirst ? p.a : p.b;
+    e.b = aFirst ? p.b : p.a;
+    (aFirst ? e.velocityA : e.velocityB) = p.velocityA;
     began_.push_back(std::move(e));
   }
   std::sort(now.begin(), now.end());

@@ -3,7 +3,8 @@
 // that no game code ever runs inside a Box2D callback. A pair of colliders begins touching once
 // however many of their convex pieces touch, and fixtures rebuilt because a shape changed do not
 // make a touching pair begin again. Pairs Box2D never reports (no dynamic body among them, such as
-// a trigger on a kinematic body against a static collider) come from Physics2D's own overlap pass.
+// a trigger on a kinematic body against a static collider, or a carried kinematic body against a
+// static collider) come from Physics2D's own overlap pass.
 #include <box2d/box2d.h>
 
 #include <cstdint>
@@ -28,6 +29,15 @@ struct ContactBegan2D {
   Vec2 velocityB{0, 0};
 };
 
+// A pair found by Physics2D's own overlap pass; a is the collider whose body was queried around.
+struct UnsimulatedOverlap2D {
+  Collider2D* a = nullptr;
+  Collider2D* b = nullptr;
+  bool trigger = true;
+  Vec2 point{0, 0};      // solid pairs: where they touch
+  Vec2 velocityA{0, 0};  // solid pairs: a's velocity there (b is static)
+};
+
 class ContactTracker2D final : public b2ContactListener {
  public:
   void BeginContact(b2Contact* contact) override;
@@ -40,7 +50,7 @@ class ContactTracker2D final : public b2ContactListener {
   void stepFinished() { suspended_.clear(); }
 
   // The pairs that overlap now among those Box2D does not report; pairs new since the last call begin.
-  void setUnsimulatedOverlaps(const std::vector<std::pair<Collider2D*, Collider2D*>>& pairs);
+  void setUnsimulatedOverlaps(std::vector<UnsimulatedOverlap2D> pairs);
 
   // Contacts begun since the last call, in the order they began.
   std::vector<ContactBegan2D> take() { return std::exchange(began_, {}); }
