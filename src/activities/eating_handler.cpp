@@ -3,6 +3,7 @@
 #include "activities/chicken_burn.h"
 #include "activities/is_glass_check.h"
 #include "core/game_manager.h"
+#include "core/names.h"
 #include "core/sound_manager.h"
 #include "platform/log.h"
 #include "platform/sprite_renderer.h"
@@ -96,7 +97,7 @@ void EatingHandler::OnObjectPlaced(Transform& pointObject) {
   }
   GameObject& f = food->gameObject();
   showEating(true);
-  const bool liquid = f.tag == "liquid";
+  const bool liquid = f.tag == tags::liquid;
   if (liquid && !drink(f)) {
     // An empty vessel is refused: it falls to the ground and the mouth closes again.
     f.transform().setParent(nullptr);

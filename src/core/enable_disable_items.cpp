@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "core/names.h"
 #include "platform/global_reset.h"
 #include "platform/input.h"
 #include "platform/log.h"
@@ -53,7 +54,7 @@ const ListSwitch kButtons{"buttons",
                           },
                           [](GameObject& o, bool on) {
                             o.getComponent<platform::Button>()->interactable = on;
-                            if (on || o.tag != "lock") {
+                            if (on || o.tag != tags::lock) {
                               whiten(o);
                             } else if (auto* parent = o.transform().parent();
                                        parent && parent->gameObject().getComponent<platform::Button>()) {
@@ -124,7 +125,7 @@ void EnableDisableItems::EnableInteractiveItems() {
   liftList(characterObject, characterObjectWhichAreFalse, hooked("characterObject", hooks().draggable));
   liftList(buttons, buttonsWhichAreFalse, kButtons);
   for (const auto& ref : buttons)
-    if (GameObject* o = ref.get(); o && o->tag == "DropDownButton") whiten(*o);
+    if (GameObject* o = ref.get(); o && o->tag == tags::DropDownButton) whiten(*o);
   liftList(lockers, lockersObjectWhichAreDisabled, hooked("lockers", hooks().locker));
   liftList(uiImages, uiImagesWhichAreFalse, kUiImages);
   for (auto* recorded : {&tapObjectWhichAreFalse, &dragObjectWhichAreFalse, &characterObjectWhichAreFalse,

@@ -7,6 +7,7 @@
 
 #include "activities/eating_handler.h"
 #include "core/enable_disable_items.h"
+#include "core/names.h"
 #include "platform/animator.h"
 #include "platform/audio.h"
 #include "platform/line_renderer.h"
@@ -98,7 +99,7 @@ GameObject& part(platform::World& w, const std::string& name, Transform& parent,
 }
 
 platform::SpriteRenderer& draw(GameObject& o, const char* sprite, Vec2 size, int order, Color color,
-                               const char* layer = "Character_Layer") {
+                               const char* layer = sorting_layers::Character_Layer) {
   auto& r = o.addComponent<platform::SpriteRenderer>(platform::Sprite{.name = sprite, .size = size});
   r.sortingOrder = order;
   r.color = color;
@@ -151,7 +152,7 @@ CharacterManager& buildCharacter(platform::World& w, Transform& point, const Cha
   const float s = def.size;
   auto at = [s](float x, float y) { return Vec2{x * s, y * s}; };
   GameObject& o = w.createObject(def.name, &point);
-  o.tag = "Character";
+  o.tag = tags::Character;
   o.transform().setLocalScale({kBarScale, kBarScale, 1});
   auto& collider = o.addComponent<platform::BoxCollider2D>();
   collider.setSize(at(1.4f, 2.9f));
@@ -187,8 +188,8 @@ CharacterManager& buildCharacter(platform::World& w, Transform& point, const Cha
     const bool left = arm[0] == 'L';
     GameObject& a = part(w, arm, body.transform(), at(left ? -0.66f : 0.66f, 1.4f));
     auto& sleeve = draw(a, "characters/arm", at(0.46f, 1), 5, def.skin);
-    bodyArea(w, left ? "LeftHand" : "RightHand", a.transform(), at(0, -0.4f), at(0.6f, 0.6f), "handObject", o,
-             sleeve);
+    bodyArea(w, left ? "LeftHand" : "RightHand", a.transform(), at(0, -0.4f), at(0.6f, 0.6f),
+             tags::handObject, o, sleeve);
   }
 
   GameObject& head = part(w, "Head", o.transform(), at(0, kHeadY));
@@ -205,17 +206,18 @@ CharacterManager& buildCharacter(platform::World& w, Transform& point, const Cha
   blink.minDelay = 2;
   blink.maxDelay = 5;
   blink.IsSpriteRendererBased = true;
-  c.eye = bodyArea(w, "EyeArea", head.transform(), at(0, 0.05f), at(0.9f, 0.45f), "Untagged", o, lidSprite)
-              .transform();
-  c.head = bodyArea(w, "HeadArea", head.transform(), at(0, 0.62f), at(1.1f, 0.55f), "Untagged", o, hair)
+  c.eye =
+      bodyArea(w, "EyeArea", head.transform(), at(0, 0.05f), at(0.9f, 0.45f), tags::Untagged, o, lidSprite)
+          .transform();
+  c.head = bodyArea(w, "HeadArea", head.transform(), at(0, 0.62f), at(1.1f, 0.55f), tags::Untagged, o, hair)
                .transform();
 
   // The open mouth, shown while something is eaten.
   GameObject& mouthOpen = part(w, "MouthEating", head.transform(), at(0, -0.32f));
   auto& mouthSprite = draw(mouthOpen, "characters/mouth_eating", at(0.42f, 0.36f), 13, Color::white());
   mouthOpen.setActive(false);
-  auto& mouth =
-      bodyArea(w, "MouthArea", head.transform(), at(0, -0.32f), at(0.7f, 0.4f), "Untagged", o, mouthSprite);
+  auto& mouth = bodyArea(w, "MouthArea", head.transform(), at(0, -0.32f), at(0.7f, 0.4f), tags::Untagged, o,
+                         mouthSprite);
   auto& eating = mouth.gameObject().addComponent<EatingHandler>();
   eating.mouthEating = mouthOpen;
   eating.eatingSound = w.audio().clip("munch");
@@ -383,9 +385,9 @@ void buildWardrobe(rooms::RoomBuilder& room) {
   doors.addComponent<SortOrderScript>();
   doors.addComponent<ClosetTapScript>().parentObject = wardrobe;
   GameObject& closed = part(w, "WardrobeClosed", doors.transform(), {0, 0});
-  draw(closed, "bedroom/wardrobe_closed", {2.5f, 4.4f}, 2, Color::white(), "Default");
+  draw(closed, "bedroom/wardrobe_closed", {2.5f, 4.4f}, 2, Color::white(), sorting_layers::Default);
   GameObject& open = part(w, "WardrobeOpen", doors.transform(), {0, 0});
-  draw(open, "bedroom/wardrobe_open", {2.5f, 4.4f}, 2, Color::white(), "Default");
+  draw(open, "bedroom/wardrobe_open", {2.5f, 4.4f}, 2, Color::white(), sorting_layers::Default);
   open.setActive(false);
   closet.closeDoor = closed;
   closet.openDoor = open;
@@ -408,7 +410,7 @@ void buildRack(rooms::RoomBuilder& room) {
         std::tuple{"RackRightArrow", "characters/arrow_right", 0.7f, 1}}) {
     GameObject& arrow = w.createObject(name);
     arrow.transform().setPosition(kRackAt + Vec3{x, -1.9f, 0});
-    draw(arrow, sprite, {0.9f, 0.9f}, 6, Color::white(), "Default");
+    draw(arrow, sprite, {0.9f, 0.9f}, 6, Color::white(), sorting_layers::Default);
     arrow.addComponent<platform::BoxCollider2D>().setSize({0.9f, 0.9f});
     arrow.addComponent<SortOrderScript>();
     auto& button = arrow.addComponent<MaleClothesChangingScript>();
@@ -422,15 +424,15 @@ void buildRack(rooms::RoomBuilder& room) {
     const int number = i / 2;
     GameObject& g = w.createObject(std::string(dress ? "RackDress" : "RackShirt") + std::to_string(number),
                                    &garments.transform());
-    g.tag = dress ? "femaleDress" : "maleDress";
+    g.tag = dress ? tags::femaleDress : tags::maleDress;
     const platform::Sprite look{.name = dress ? "characters/dress" : "characters/shirt",
                                 .size = {1.5f, 1.5f}};
-    draw(g, look.name.c_str(), look.size, 5, kDressColors[number], "Default_Layer");
+    draw(g, look.name.c_str(), look.size, 5, kDressColors[number], sorting_layers::Default_Layer);
     g.addComponent<platform::BoxCollider2D>().setSize(look.size);
     g.addComponent<SortOrderScript>();
     auto& cloth = g.addComponent<ClothAttacherObjects>();
     cloth.clothChangeObject = *arrows[1];
-    cloth.targetObjectTag = "Character";
+    cloth.targetObjectTag = tags::Character;
     cloth.currentIndexHolding = number;
     cloth.tappingSound = w.audio().clip("pick");
     cloth.arrayOfFoldedTextures = cloth.arrayOfUnfoldedTextures = {look};
@@ -447,7 +449,7 @@ void addToyOnAThread(rooms::RoomBuilder& room) {
   // The peg under the high shelf holds the string; a tap on it lifts the string over the room.
   GameObject& peg = w.createObject("YoyoPeg");
   peg.transform().setPosition({1.2f, 2.35f, 0});
-  draw(peg, "characters/yoyo_hook", {0.8f, 0.8f}, 3, Color::white(), "Default_Layer");
+  draw(peg, "characters/yoyo_hook", {0.8f, 0.8f}, 3, Color::white(), sorting_layers::Default_Layer);
   peg.addComponent<platform::BoxCollider2D>().setSize({0.8f, 0.8f});
   peg.addComponent<ThreadHandler>();
 
@@ -464,9 +466,9 @@ void addToyOnAThread(rooms::RoomBuilder& room) {
                .sounds = {"place_soft"}}});
 
   GameObject& thread = w.createTemplate("YoyoString");
-  thread.tag = "Thread";
+  thread.tag = tags::Thread;
   auto& line = thread.addComponent<platform::LineRenderer>();
-  line.sortingLayerName = "Default_Layer";
+  line.sortingLayerName = sorting_layers::Default_Layer;
   line.sortingOrder = 4;
   auto& renderer = thread.addComponent<ThreadRenderer>();
   for (const char* name : {"StringTop", "StringEnd"})
@@ -474,7 +476,7 @@ void addToyOnAThread(rooms::RoomBuilder& room) {
 
   GameObject& yoyo = w.createObject("Yoyo");
   yoyo.transform().setPosition({1.2f, 0.2f, 0});
-  draw(yoyo, "characters/yoyo", {0.9f, 0.9f}, 6, Color::white(), "Default_Layer");
+  draw(yoyo, "characters/yoyo", {0.9f, 0.9f}, 6, Color::white(), sorting_layers::Default_Layer);
   yoyo.addComponent<platform::BoxCollider2D>().setSize({0.9f, 0.9f});
   yoyo.addComponent<SortOrderScript>();
   auto& toy = yoyo.addComponent<AttacherObjects>();

@@ -4,6 +4,7 @@
 //
 // Layout (world units): the view spans about x -8.9..8.9 and y -5..5. The board's collider has a
 // radius of 2 while the crosshair drifts up to 2.5 from the centre, so a throw can miss.
+#include "core/names.h"
 #include "minigames/darts/dart_game_script.h"
 #include "minigames/frame/back_key_leave.h"
 #include "platform/animation_clip.h"
@@ -73,7 +74,7 @@ platform::GameObject& popUp(platform::World& world, platform::Transform& ui, con
 void build(platform::World& world) {
   shell_ui::addManagers(world);
   platform::GameObject& camera = world.createObject("Main Camera");
-  camera.tag = "MainCamera";
+  camera.tag = tags::MainCamera;
   camera.transform().setPosition({0, 0, -10});
   camera.addComponent<platform::Camera>().orthographicSize = 5;
 

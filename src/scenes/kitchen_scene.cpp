@@ -11,6 +11,7 @@
 // and things dropped above the room settle at the floor's y (-3.4). Furniture stands at the back
 // of the floor (its feet at y -2.6). Areas sit over the tops they belong to; their points are where
 // the centre of a placed thing goes.
+#include "core/names.h"
 #include "scenes/room.h"
 #include "scenes/room_registration.h"
 #include "shell/scene_table.h"
@@ -175,7 +176,7 @@ const std::vector<AreaDef> kAreas{
      .size = {1.8f, 2.2f},
      .points = {{0, 0.6f}},
      .sounds = {"trash"},
-     .tag = "trash",
+     .tag = tags::trash,
      .isTouchedObjectReset = true},
 };
 
@@ -323,7 +324,7 @@ const std::vector<ItemDef> kItems{
      .size = {1.2f, 1.9f},
      .areas = {"Bin"},
      .at = {-0.8f, -3, 0},
-     .tag = "Balloon",
+     .tag = tags::Balloon,
      .sounds = {"balloon_squeak"},
      .tappingSound = "balloon_squeak"},
     // Kept cold in the fridge and dry in the cabinet.

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "core/enable_disable_items.h"
+#include "core/names.h"
 #include "core/sound_manager.h"
 #include "platform/animator.h"
 #include "platform/audio.h"
@@ -156,7 +157,7 @@ platform::GameObject& lockedButton(platform::World& world, platform::Transform& 
   platform::GameObject& holder = world.createObject(std::string(def.name) + "Lock", &b.transform());
   rect(holder, {0.5f, 0.5f}, {0, 0}, {180, 180});
   platform::GameObject& lock = world.createObject(def.lock, &holder.transform());
-  lock.tag = "lock";
+  lock.tag = tags::lock;
   rect(lock, {1, 0}, {20, -20}, {96, 96});
   auto& padlock = lock.addComponent<platform::Image>();
   padlock.sprite = platform::Sprite{.name = "living_room/padlock"};

@@ -2,6 +2,7 @@
 
 #include "core/enable_disable_items.h"
 #include "core/game_manager.h"
+#include "core/names.h"
 #include "core/sound_manager.h"
 #include "platform/audio.h"
 #include "platform/audio_source.h"
@@ -44,14 +45,14 @@ RoomBuilder::RoomBuilder(platform::World& world, const std::string& sceneName, c
       {.name = "Background", .sprite = room.background.sprite, .size = room.background.size, .order = -50});
 
   platform::GameObject& floor = world.createObject("Floor");
-  floor.tag = "Ground";
+  floor.tag = tags::Ground;
   floor.transform().setPosition(room.floorPosition);
   auto& floorCollider = floor.addComponent<platform::BoxCollider2D>();
   floorCollider.setSize(room.floorSize);
   floorCollider.setOffset(room.floorOffset);
 
   platform::GameObject& camera = world.createObject("Main Camera");
-  camera.tag = "MainCamera";
+  camera.tag = tags::MainCamera;
   camera.transform().setPosition(room.cameraPosition);
   camera.addComponent<platform::Camera>().orthographicSize = room.orthographicSize;
   auto& mover = camera.addComponent<ItemMover>();

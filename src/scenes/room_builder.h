@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/names.h"
 #include "platform/math.h"
 #include "platform/object.h"
 
@@ -33,7 +34,7 @@ struct SpriteDef {
   platform::Vec3 position{0, 0, 0};
   platform::Vec2 size{1, 1};
   int order = 0;
-  const char* layer = "Default";
+  const char* layer = sorting_layers::Default;
 };
 
 // A placing area: a trigger over a surface. Things put on it fly to the nearest free point; an
@@ -46,7 +47,7 @@ struct AreaDef {
   platform::Vec2 size{1, 1};             // the trigger
   std::vector<platform::Vec2> points{};  // placing points, relative to the area
   std::vector<const char*> sounds{};     // placing sounds (one is picked at random)
-  const char* tag = "Untagged";
+  const char* tag = tags::Untagged;
   bool sortObjectAccordingToPlace = false;
   bool isTouchedObjectReset = false;
   // Set: placed things draw at this order instead of just above the furniture (behind its front).
@@ -64,7 +65,7 @@ struct ItemDef {
   const char* in = nullptr;
   int point = 0;
   platform::Vec3 at{0, 0, 0};
-  const char* tag = "Untagged";
+  const char* tag = tags::Untagged;
   std::vector<const char*> sounds{"place"};  // its own placing sounds, for areas that have none
   const char* tappingSound = "pick";
   bool isOnGround = true;

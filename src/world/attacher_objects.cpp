@@ -1,5 +1,6 @@
 #include "world/attacher_objects.h"
 
+#include "core/names.h"
 #include "platform/log.h"
 #include "platform/physics/physics2d.h"
 #include "platform/sprite_renderer.h"
@@ -80,7 +81,7 @@ Interactable::DropMet AttacherObjects::dropMeets(DropPass, platform::Collider2D&
     if (area->arrayOfPoints.empty()) {
       putIntoArea(*area);
       PlayARandomPlaceOrItemSound(area->arrayOfObjectPlacedSounds, area->isLoopType, area->myAudioSource);
-      ChangeMySortingOrderAccordingToPlace(area->getSortingOrderToPlace(), "Default_Layer");
+      ChangeMySortingOrderAccordingToPlace(area->getSortingOrderToPlace(), sorting_layers::Default_Layer);
       return DropMet::Ended;
     }
     const int k = FindNearestAvailableChildPointInArea(i);
@@ -90,7 +91,7 @@ Interactable::DropMet AttacherObjects::dropMeets(DropPass, platform::Collider2D&
     auto& t = transform();
     platform::tweens::rotateTo(t, {0, 0, -160}, 0.25f);
     flyOntoPoint(*area, *point);
-    ChangeMySortingOrderAccordingToPlace(area->getSortingOrderToPlace(), "Default_Layer");
+    ChangeMySortingOrderAccordingToPlace(area->getSortingOrderToPlace(), sorting_layers::Default_Layer);
     return DropMet::Ended;
   }
   return DropMet::Nothing;
@@ -98,12 +99,12 @@ Interactable::DropMet AttacherObjects::dropMeets(DropPass, platform::Collider2D&
 
 void AttacherObjects::ResetAttacherObject() {
   auto& t = transform();
-  ChangeMySortingOrderAccordingToPlace(initSortingOrder, "Default_Layer");
+  ChangeMySortingOrderAccordingToPlace(initSortingOrder, sorting_layers::Default_Layer);
   t.setParent(initParent.get());
   t.setLocalScale(originalScale);
   t.setLocalRotation(originalRotation);
   const platform::Ref<AttacherObjects> self(this);
   platform::tweens::localMoveTo(t, initialPosition, 0.25f).onComplete([self] {
-    if (auto* s = self.get()) ThreadRenderer::SetLayerOfAllThreads(s->world(), "Default_Layer");
+    if (auto* s = self.get()) ThreadRenderer::SetLayerOfAllThreads(s->world(), sorting_layers::Default_Layer);
   });
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/names.h"
 #include "platform/animator.h"
 #include "platform/global_reset.h"
 #include "platform/input.h"
@@ -244,7 +245,7 @@ void CharacterBarController::OnTouchMoved() {
   location = {p.x, p.y, 0};
 
   if (auto* dragged = ItemMover::selectedItem.get()) {
-    if (dragged->tag != "Character" || !insideBar(dragged->transform().position())) return;
+    if (dragged->tag != tags::Character || !insideBar(dragged->transform().position())) return;
     const int count = static_cast<int>(arrayOfStandingPoints.size());
     int a = FindTheNearestChildPoint(dragged->transform());
     int i = 0;
@@ -280,7 +281,7 @@ void CharacterBarController::OnTouchEnded() {
   auto* dragged = ItemMover::selectedItem.get();
   if (!dragged) return;
   const bool over = insideBar(dragged->transform().position());
-  if (dragged->tag != "Character") {
+  if (dragged->tag != tags::Character) {
     if (over)
       if (auto* item = dragged->getComponent<Interactable>()) item->ResetMe();
     return;
@@ -295,7 +296,7 @@ void CharacterBarController::dropCharacterOntoBar(platform::GameObject& object) 
     return;
   }
   ItemMover::selectedItem.reset();
-  sprite_sorting::setActiveSpritesLayer(object, "Character_Layer");
+  sprite_sorting::setActiveSpritesLayer(object, sorting_layers::Character_Layer);
   character->ResetToCharacterBar();
   auto& t = object.transform();
   t.setParent(nullptr);

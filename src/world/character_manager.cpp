@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/game_manager.h"
+#include "core/names.h"
 #include "core/sound_manager.h"
 #include "platform/animation_operations.h"
 #include "platform/animator.h"
@@ -86,7 +87,7 @@ void CharacterManager::Start() {
 
 void CharacterManager::InteractedWith() {
   SoundManager::PlayTouchSound(&SoundManager::characterDropSound);
-  gameObject().layer = "InteractableObject";
+  gameObject().layer = physics_layers::InteractableObject;
   isInCharacterBar = false;
   ScaleEmojiControls(1, 0.2f);
   ShowBodyAreas(true);
@@ -120,7 +121,7 @@ Interactable::DropMet CharacterManager::dropMeets(DropPass pass, platform::Colli
     }
     if (!entries.empty()) return DropMet::Nothing;
   }
-  if (c.gameObject().tag != "Ground") return DropMet::Nothing;
+  if (c.gameObject().tag != tags::Ground) return DropMet::Nothing;
   // At the feet the look reaches past the floor's edges: only a floor under the feet holds them.
   if (pass == DropPass::AtObject && !standsOn(c, transform().position())) return DropMet::Nothing;
   return DropMet::Ground;
@@ -140,11 +141,12 @@ bool CharacterManager::placeInto(PlacingObjectData& area, int index, bool fromAb
       const Ref<PlacingObjectData> areaRef(area);
       slideIntoArea(area).onComplete([self, areaRef] {
         if (auto* s = self.get(); s && areaRef)
-          s->ChangeMySortingOrderAccordingToPlace(areaRef->getSortingOrderToPlace(), "Default_Layer");
+          s->ChangeMySortingOrderAccordingToPlace(areaRef->getSortingOrderToPlace(),
+                                                  sorting_layers::Default_Layer);
       });
     } else {
       putIntoArea(area);
-      ChangeMySortingOrderAccordingToPlace(area.getSortingOrderToPlace(), "Default_Layer");
+      ChangeMySortingOrderAccordingToPlace(area.getSortingOrderToPlace(), sorting_layers::Default_Layer);
     }
     lastInteractedWithObject = &area.gameObject();
     return true;
@@ -154,7 +156,7 @@ bool CharacterManager::placeInto(PlacingObjectData& area, int index, bool fromAb
   if (!point) return false;
   PlayARandomPlaceOrItemSound(area.arrayOfObjectPlacedSounds, area.isLoopType, area.myAudioSource);
   flyOntoPoint(area, *point, [](Interactable& s, PlacingObjectData* a) {
-    if (a) s.ChangeMySortingOrderAccordingToPlace(a->getSortingOrderToPlace(), "Default_Layer");
+    if (a) s.ChangeMySortingOrderAccordingToPlace(a->getSortingOrderToPlace(), sorting_layers::Default_Layer);
   });
   playFirstClipOf(gameObject().getComponent<platform::Animator>(), area.clipToPlay);
   lastInteractedWithObject = &area.gameObject();
@@ -166,7 +168,8 @@ bool CharacterManager::placeInto(PlacingObjectData& area, int index, bool fromAb
 void CharacterManager::sortAccordingToWorld() {
   const Vec3 p = transform().position();
   int base = 0;
-  for (auto* c : world().physics2d().overlapCircleAll(xy(p), 2, platform::LayerMask{"InteractableObject"})) {
+  for (auto* c : world().physics2d().overlapCircleAll(
+           xy(p), 2, platform::LayerMask{physics_layers::InteractableObject})) {
     const auto& other = c->gameObject();
     if (other.name == gameObject().name) continue;
     auto* character = other.getComponent<CharacterManager>();
@@ -174,7 +177,7 @@ void CharacterManager::sortAccordingToWorld() {
     base = std::max(base, character->GetHighestSortingOrder());
   }
   const int order = base + std::abs(static_cast<int>(screenHeightFromCenter) - static_cast<int>(10 * p.y));
-  ChangeMySortingOrderAccordingToPlace(order, "Default_Layer");
+  ChangeMySortingOrderAccordingToPlace(order, sorting_layers::Default_Layer);
   if (!isOnGround) return;
   if (auto* camera = platform::Camera::main(world()))
     if (auto* sorter = camera->gameObject().getComponent<SortOrderManager>()) sorter->SortItems();
@@ -219,7 +222,7 @@ void CharacterManager::intoBar(float scaleFactor) {
   t.setParent(bar->arrayOfStandingPoints[index].get());
   t.setLocalPosition({0, 0, 0});
   isInCharacterBar = true;
-  ChangeMySortingOrderAccordingToPlace(initSortingOrder, "Character_Layer");
+  ChangeMySortingOrderAccordingToPlace(initSortingOrder, sorting_layers::Character_Layer);
   t.setLocalScale({scaleFactor, scaleFactor, 1});
   ReleaseHeldObjects();
   // In the bar a character holds nothing: with its areas left live, a thing dropped on it there
@@ -231,7 +234,7 @@ void CharacterManager::intoBar(float scaleFactor) {
 void CharacterManager::ResetToCharacterBar() {
   isOnGround = false;
   isInCharacterBar = true;
-  ChangeMySortingOrderAccordingToPlace(initSortingOrder, "Character_Layer");
+  ChangeMySortingOrderAccordingToPlace(initSortingOrder, sorting_layers::Character_Layer);
   if (auto* bar = CharacterBarController::instance.get()) {
     const float f = bar->CharacterScalingUpFactor;
     transform().setLocalScale({f, f, 1});

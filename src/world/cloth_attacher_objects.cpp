@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/names.h"
 #include "core/sound_manager.h"
 #include "platform/animator.h"
 #include "platform/log.h"
@@ -72,7 +73,7 @@ bool ClothAttacherObjects::tryUnderGarment(platform::Collider2D& c, bool last) {
       logAreaFound(DropPass::AtObject);
       if (area->arrayOfPoints.empty()) {
         putIntoArea(*area);
-        ChangeMySortingOrderAccordingToPlace(area->getSortingOrderToPlace(), "Default_Layer");
+        ChangeMySortingOrderAccordingToPlace(area->getSortingOrderToPlace(), sorting_layers::Default_Layer);
         followRack(false);
         return true;
       }
@@ -80,7 +81,7 @@ bool ClothAttacherObjects::tryUnderGarment(platform::Collider2D& c, bool last) {
     }
     return false;
   }
-  if (o.tag == "Ground") {
+  if (o.tag == tags::Ground) {
     platform::log::info("Ground Hit Here");
     backToRack();
     return true;
@@ -99,7 +100,7 @@ bool ClothAttacherObjects::tryBelowGarment(platform::Collider2D& c, bool last) {
     for (const int i : areaEntries(c)) {
       logAreaFound(DropPass::Below);
       if (area->arrayOfPoints.empty()) {
-        ChangeMySortingOrderAccordingToPlace(area->getSortingOrderToPlace(), "Default_Layer");
+        ChangeMySortingOrderAccordingToPlace(area->getSortingOrderToPlace(), sorting_layers::Default_Layer);
         slideIntoArea(*area);
         followRack(false);
         return true;
@@ -108,7 +109,7 @@ bool ClothAttacherObjects::tryBelowGarment(platform::Collider2D& c, bool last) {
     }
     return false;
   }
-  if (o.tag == "Ground") {
+  if (o.tag == tags::Ground) {
     platform::log::info("Ground Hit There");
     backToRack();
     return true;
@@ -122,8 +123,8 @@ bool ClothAttacherObjects::tryBelowGarment(platform::Collider2D& c, bool last) {
 }
 
 bool ClothAttacherObjects::tryDress(CharacterManager& character) {
-  const bool male = gameObject().tag == "maleDress" && character.isMale;
-  const bool female = gameObject().tag == "femaleDress" && character.isFemale;
+  const bool male = gameObject().tag == tags::maleDress && character.isMale;
+  const bool female = gameObject().tag == tags::femaleDress && character.isFemale;
   if (!male && !female) return false;
   character.currentDressNumber = currentIndexHolding;
   platform::log::info(std::to_string(character.currentDressNumber));
@@ -150,7 +151,7 @@ bool ClothAttacherObjects::placeOnAreaPoint(PlacingObjectData& area, int index, 
     PlayARandomPlaceOrItemSound(area.arrayOfObjectPlacedSounds, area.isLoopType, area.myAudioSource);
   flyOntoPoint(area, *point);
   auto& t = transform();
-  ChangeMySortingOrderAccordingToPlace(area.getSortingOrderToPlace(), "Default_Layer");
+  ChangeMySortingOrderAccordingToPlace(area.getSortingOrderToPlace(), sorting_layers::Default_Layer);
   if (area.isTouchedObjectReset) {
     const platform::Ref<ClothAttacherObjects> self(this);
     platform::tweens::scaleTo(t, 0.0f, 0.25f).onComplete([self] {
@@ -184,7 +185,7 @@ void ClothAttacherObjects::followRack(bool back) {
 
 void ClothAttacherObjects::putOnDefaultLayer() {
   for (auto* sprite : gameObject().getComponentsInChildren<platform::SpriteRenderer>(true))
-    sprite->sortingLayerName = "Default_Layer";
+    sprite->sortingLayerName = sorting_layers::Default_Layer;
 }
 
 // --- looks and position ------------------------------------------------------------------------
@@ -193,7 +194,7 @@ void ClothAttacherObjects::GoToGround() {
   const Vec3 p = transform().position();
   const platform::GameObject* nearest = nullptr;
   float best = 0;
-  for (auto* ground : world().findAllWithTag("Ground"))
+  for (auto* ground : world().findAllWithTag(tags::Ground))
     if (const float d = glm::distance(ground->transform().position(), p); !nearest || d < best) {
       nearest = ground;
       best = d;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/names.h"
 #include "core/sound_manager.h"
 #include "platform/animator.h"
 #include "platform/log.h"
@@ -32,12 +33,12 @@ bool hasEnabledArea(const platform::GameObject& o) {
 
 // Tagged "Ground" and not an enabled area (an area is never taken as ground).
 bool isGround(const platform::Collider2D& c) {
-  return c.gameObject().tag == "Ground" && !hasEnabledArea(c.gameObject());
+  return c.gameObject().tag == tags::Ground && !hasEnabledArea(c.gameObject());
 }
 
 bool anyTaggedGround(const auto& colliders) {
   return std::any_of(colliders.begin(), colliders.end(),
-                     [](const auto* c) { return c->gameObject().tag == "Ground"; });
+                     [](const auto* c) { return c->gameObject().tag == tags::Ground; });
 }
 
 Vec2 xy(const Vec3& v) {
@@ -61,7 +62,7 @@ void Interactable::Awake() {
   initSortingOrder = 0;
   initAllowToDrag = isAllowToDrag;
   initIsOnGround = isOnGround;
-  gameObject().layer = "InteractableObject";
+  gameObject().layer = physics_layers::InteractableObject;
 }
 
 void Interactable::Start() {
@@ -221,7 +222,7 @@ bool Interactable::placeIntoArea(platform::Collider2D& collider, int index, Drop
     isOnGround = false;
     if (atObject) {
       putIntoArea(data);
-      sortIntoArea(data, "Default_Layer");
+      sortIntoArea(data, sorting_layers::Default_Layer);
       if (data.sortObjectAccordingToPlace) data.SortItemsAccordingToPlacingObject();
     } else {
       const Ref<Interactable> self(this);
@@ -230,9 +231,10 @@ bool Interactable::placeIntoArea(platform::Collider2D& collider, int index, Drop
         auto* d = dataRef.get();
         if (d && d->sortObjectAccordingToPlace) d->SortItemsAccordingToPlacingObject();
         if (auto* s = self.get())
-          sprite_sorting::setActiveSpritesLayer(s->gameObject(), d ? d->restingLayer() : "Default");
+          sprite_sorting::setActiveSpritesLayer(s->gameObject(),
+                                                d ? d->restingLayer() : sorting_layers::Default);
       });
-      sortIntoArea(data, "Drag_Layer");
+      sortIntoArea(data, sorting_layers::Drag_Layer);
     }
     playOwnClip(animationToTrigger);
     lastInteractedWithObject = &area;
@@ -245,7 +247,7 @@ bool Interactable::placeIntoArea(platform::Collider2D& collider, int index, Drop
   if (!point) return false;
   isOnGround = false;
   PlayARandomPlaceOrItemSound(data.arrayOfObjectPlacedSounds, data.isLoopType, data.myAudioSource);
-  const bool hand = area.tag == "handObject";
+  const bool hand = area.tag == tags::handObject;
   flyOntoPoint(data, *point, [hand](Interactable& s, PlacingObjectData* d) {
     if (hand) {
       s.releaseCharacter();
@@ -253,10 +255,10 @@ bool Interactable::placeIntoArea(platform::Collider2D& collider, int index, Drop
     } else if (d && d->sortObjectAccordingToPlace) {
       d->SortItemsAccordingToPlacingObject();
     }
-    sprite_sorting::setActiveSpritesLayer(s.gameObject(), d ? d->restingLayer() : "Default");
+    sprite_sorting::setActiveSpritesLayer(s.gameObject(), d ? d->restingLayer() : sorting_layers::Default);
   });
   t.setLocalRotation(originalRotation);
-  sortIntoArea(data, area.tag == "trash" ? "Default_Layer" : "Drag_Layer");
+  sortIntoArea(data, area.tag == tags::trash ? sorting_layers::Default_Layer : sorting_layers::Drag_Layer);
   if (hand) lockCharacter(data);
   if (data.isTouchedObjectReset) {
     const Ref<Interactable> self(this);
@@ -354,7 +356,7 @@ void Interactable::DetectNearestGround(bool onGround) {
   if (onGround) {
     for (auto* c : physics.overlapCircleAll(xy(p), 0.1f)) {
       platform::log::info(c->gameObject().name);
-      if (c->gameObject().tag == "Ground") {
+      if (c->gameObject().tag == tags::Ground) {
         isOnGround = true;
         ChangeMySortingOrderAccordingToWorld();
         return;
@@ -365,7 +367,7 @@ void Interactable::DetectNearestGround(bool onGround) {
   float best = 100;
   for (auto& hit : physics.raycastAll(xy(p), {0, -1})) {
     const auto& o = hit.collider->gameObject();
-    if (o.tag != "Ground") continue;
+    if (o.tag != tags::Ground) continue;
     if (const float d = glm::distance(o.transform().position(), p); d < best) {
       best = d;
       nearest = &o;
@@ -408,7 +410,7 @@ void Interactable::ResetMe() {
     isOnGround = initIsOnGround;
   };
   if (!start) {
-    if (gameObject().tag == "Balloon") {
+    if (gameObject().tag == tags::Balloon) {
       // Back where it was itself picked up (not where the last thing was), also from inside an
       // area (a bin's point): kept there, the point would count from the area's point.
       t.setParent(nullptr);
@@ -490,8 +492,8 @@ void Interactable::ChangeMySortingOrderAccordingToWorld() {
   const Vec3 p = transform().position();
   int base = 0;
   if (isCharacter()) {
-    for (auto* c :
-         world().physics2d().overlapCircleAll(xy(p), 0.4f, platform::LayerMask{"InteractableObject"})) {
+    for (auto* c : world().physics2d().overlapCircleAll(
+             xy(p), 0.4f, platform::LayerMask{physics_layers::InteractableObject})) {
       const auto& other = c->gameObject();
       if (other.name == gameObject().name || !isCharacterObject(other)) continue;
       if (glm::distance(other.transform().position(), p) >= 0.5f) continue;
@@ -500,7 +502,7 @@ void Interactable::ChangeMySortingOrderAccordingToWorld() {
     }
   }
   const int order = base + std::abs(static_cast<int>(screenHeightFromCenter) - static_cast<int>(10 * p.y));
-  ChangeMySortingOrderAccordingToPlace(order, "Default_Layer");
+  ChangeMySortingOrderAccordingToPlace(order, sorting_layers::Default_Layer);
   if (isOnGround)
     if (auto* manager = SortOrderManager::instance.get()) manager->SortItems();
 }

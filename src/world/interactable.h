@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/names.h"
 #include "platform/animation_clip.h"
 #include "platform/audio_clip.h"
 #include "platform/audio_source.h"
@@ -64,7 +65,7 @@ class Interactable : public platform::Behaviour {
   bool isOnGround = false;
 
  protected:
-  std::string initSortingLayer = "Default";
+  std::string initSortingLayer = sorting_layers::Default;
 
  public:
   // The area object this object was last put into.

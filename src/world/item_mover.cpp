@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/names.h"
 #include "core/sound_manager.h"
 #include "platform/animator.h"
 #include "platform/global_reset.h"
@@ -135,12 +136,13 @@ void ItemMover::startDrag(Interactable& item) {
   item.PickedUpAt(previousPosition);
   if (item.OnTouchDown.hasSubscribers()) item.OnTouchDown.raise();
 
-  sprite_sorting::setActiveSpritesLayer(object, "Drag_Layer");
+  sprite_sorting::setActiveSpritesLayer(object, sorting_layers::Drag_Layer);
   if (auto* attacher = object.getComponent<AttacherDrag>())
     if (auto* thread = attacher->dragThread())
-      if (auto* line = thread->getComponent<platform::LineRenderer>()) line->sortingLayerName = "Drag_Layer";
+      if (auto* line = thread->getComponent<platform::LineRenderer>())
+        line->sortingLayerName = sorting_layers::Drag_Layer;
   for (auto* particles : object.getComponentsInChildren<platform::ParticleSystem>(false))
-    particles->renderer().sortingLayerName = "Drag_Layer";
+    particles->renderer().sortingLayerName = sorting_layers::Drag_Layer;
 
   const Vec3 pointer = world().input().mousePosition();
   offset = t.position() - camera()->screenToWorldPoint({pointer.x, pointer.y, 0});
@@ -161,7 +163,7 @@ void ItemMover::startDrag(Interactable& item) {
     }
 
   // A carried character keeps its body-part areas live and its parts draggable.
-  if (object.tag == "Character") {
+  if (object.tag == tags::Character) {
     for (auto* part : object.getComponentsInChildren<Interactable>(true)) part->isAllowToDrag = true;
     setCarriedAreasEnabled(object, true);
   }
@@ -188,12 +190,12 @@ void ItemMover::OnTouchMoved() {
   const float s = scaleAtHeight(target.y);
   t.setLocalScale({s, s, s});
 
-  if (item->tag == "Character") OnCharacterDragged.raise();
+  if (item->tag == tags::Character) OnCharacterDragged.raise();
 }
 
 void ItemMover::OnTouchEnded() {
   if (auto* item = selectedItem.get()) {
-    if (item->tag != "Character")
+    if (item->tag != tags::Character)
       if (auto* animator = item->getComponent<platform::Animator>()) {
         animator->setEnabled(false);
         animator->rebind();

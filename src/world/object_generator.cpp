@@ -1,5 +1,6 @@
 #include "world/object_generator.h"
 
+#include "core/names.h"
 #include "core/sound_manager.h"
 #include "platform/camera.h"
 #include "platform/input.h"
@@ -118,7 +119,8 @@ void ObjectGenerator::drawOnTopAt(platform::GameObject& object, ItemMover& mover
   const platform::Vec3 at = object.transform().position();
   platform::GameObject* top = mover.TopmostAt({at.x, at.y});
   if (!item || !top || top == &object) return;
-  item->ChangeMySortingOrderAccordingToPlace(sprite_sorting::highestOrder(*top) + 1, "Drag_Layer");
+  item->ChangeMySortingOrderAccordingToPlace(sprite_sorting::highestOrder(*top) + 1,
+                                             sorting_layers::Drag_Layer);
 }
 
 // The menu's food generators go off; its close piece (the grandparent's child 4) comes on, and the

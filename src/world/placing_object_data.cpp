@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/names.h"
 #include "platform/log.h"
 #include "world/interactable.h"
 #include "world/loop_audio.h"
@@ -22,7 +23,7 @@ const std::string& PlacingObjectData::getSortingLayerNameToPlace() {
 }
 
 std::string PlacingObjectData::restingLayer() {
-  return character ? getSortingLayerNameToPlace() : "Default";
+  return character ? getSortingLayerNameToPlace() : sorting_layers::Default;
 }
 
 void PlacingObjectData::OnEnable() {
@@ -42,7 +43,7 @@ void PlacingObjectData::Start() {
   else
     platform::log::info("PlacingObjectData on '" + gameObject().name +
                         "' has no 2D collider; nothing can be placed there");
-  if (gameObject().tag == "handObject" && !character)
+  if (gameObject().tag == tags::handObject && !character)
     platform::log::info("PlacingObjectData on '" + gameObject().name + "': hand area without its character");
   if (isLoopType) myAudioSource = &loop_audio::addSource(gameObject(), ClipVolume);
 }

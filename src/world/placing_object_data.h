@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/names.h"
 #include "platform/animation_clip.h"
 #include "platform/audio_clip.h"
 #include "platform/audio_source.h"
@@ -30,7 +31,7 @@ class PlacingObjectData : public platform::Behaviour {
   int sortingOrderOfPlacingObject = 0;
   // Areas on a character (hands, eyes, head): the character that owns them.
   platform::Ref<platform::GameObject> character;
-  std::string sortingLayerNameOfPlacingObject = "Default";
+  std::string sortingLayerNameOfPlacingObject = sorting_layers::Default;
   bool isAutoGet = false;
   std::vector<platform::Ref<platform::Transform>> arrayOfPoints;
   std::shared_ptr<const platform::AnimationClip> clipToPlay;

@@ -1,5 +1,6 @@
 #include "world/state_changer_object.h"
 
+#include "core/names.h"
 #include "core/sound_manager.h"
 #include "platform/log.h"
 #include "world/camera_controller.h"
@@ -12,7 +13,7 @@ TapActivityRegistration<StateChangerObject> row("StateChangerObject");
 void StateChangerObject::Start() {
   mySpriteRenderer = gameObject().getComponent<platform::SpriteRenderer>();
   myAnimator = gameObject().getComponent<platform::Animator>();
-  gameObject().layer = "TappableObject";
+  gameObject().layer = physics_layers::TappableObject;
 }
 
 void StateChangerObject::StartActivity() {

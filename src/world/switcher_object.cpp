@@ -1,6 +1,7 @@
 #include "world/switcher_object.h"
 
 #include "core/game_manager.h"
+#include "core/names.h"
 #include "platform/log.h"
 #include "platform/physics/collider2d.h"
 #include "platform/world.h"
@@ -17,7 +18,7 @@ void SwitcherObject::Start() {
   if (!audioSourceObject)
     audioSourceObject = &gameObject().addComponent<platform::AudioSource>(platform::AudioSourceSettings{
         .volume = GameManager::soundState ? 1.0f : 0.0f, .loop = true, .playOnAwake = false});
-  gameObject().layer = "TappableObject";
+  gameObject().layer = physics_layers::TappableObject;
 }
 
 void SwitcherObject::StartActivity() {

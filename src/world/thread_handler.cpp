@@ -1,8 +1,9 @@
 #include "world/thread_handler.h"
 
+#include "core/names.h"
 #include "platform/world.h"
 #include "world/thread_renderer.h"
 
 void ThreadHandler::OnMouseDown() {
-  ThreadRenderer::SetLayerOfAllThreads(world(), "Drag_Layer");
+  ThreadRenderer::SetLayerOfAllThreads(world(), sorting_layers::Drag_Layer);
 }

@@ -1,5 +1,6 @@
 #include "world/thread_renderer.h"
 
+#include "core/names.h"
 #include "platform/log.h"
 #include "platform/world.h"
 
@@ -21,6 +22,6 @@ void ThreadRenderer::LateUpdate() {
 }
 
 void ThreadRenderer::SetLayerOfAllThreads(platform::World& world, const std::string& layer) {
-  for (auto* thread : world.findAllWithTag("Thread"))
+  for (auto* thread : world.findAllWithTag(tags::Thread))
     if (auto* line = thread->getComponent<platform::LineRenderer>()) line->sortingLayerName = layer;
 }
