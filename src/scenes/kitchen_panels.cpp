@@ -46,6 +46,8 @@ void AddKitchenPanels(RoomBuilder& room) {
   auto& bowl = popUp.canvas.addComponent<BowlHandler>();
   const platform::Ref<BowlHandler> h(bowl);
   bowl.popUp = popUp.canvas;
+  // The bowl first: what is picked drops in over it.
+  shell_ui::image(world, popUp.panel, "Bowl", "kitchen/bowl", {.at = kBowlAt, .size = {420, 300}});
   for (int i = 0; i < static_cast<int>(kIngredients.size()); ++i) {
     const Ingredient& ing = kIngredients[i];
     const platform::Vec2 at{-420, 240.0f - 150 * i};
@@ -66,7 +68,6 @@ void AddKitchenPanels(RoomBuilder& room) {
     in.setActive(false);
     bowl.selected_images.emplace_back(in);
   }
-  shell_ui::image(world, popUp.panel, "Bowl", "kitchen/bowl", {.at = kBowlAt, .size = {420, 300}});
   platform::Button& ok = shell_ui::button(
       world, popUp.panel, "BowlTick", "shell/pill_green",
       {.anchor = {0.5f, 0}, .at = {300, 90}, .size = {300, 120}},
