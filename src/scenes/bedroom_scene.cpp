@@ -7,6 +7,7 @@
 // Layout (world units): the room spans x -14..14 and y -5..5; the floor's top edge is at y -1.8
 // and things dropped above the room settle at the floor's y (-3.4). The far left (x -14..-9.5) is
 // kept free for a wardrobe.
+#include "scenes/panels_builder.h"
 #include "scenes/room.h"
 #include "scenes/room_registration.h"
 #include "shell/scene_table.h"
@@ -181,6 +182,7 @@ const rooms::RoomDef kRoom{
     .items = kItems,
     .cast = kCast,
     .doors = {{.name = "DoorToLobby", .position = {12.4f, 0.1f, 0}}},
+    .extras = rooms::AddBedroomPanels,
 };
 
 const rooms::RoomRegistration registration{{.number = SceneTable::kBedroom,

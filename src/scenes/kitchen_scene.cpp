@@ -12,6 +12,7 @@
 // of the floor (its feet at y -2.6). Areas sit over the tops they belong to; their points are where
 // the centre of a placed thing goes.
 #include "core/names.h"
+#include "scenes/panels_builder.h"
 #include "scenes/room.h"
 #include "scenes/room_registration.h"
 #include "shell/scene_table.h"
@@ -434,6 +435,7 @@ const rooms::RoomDef kRoom{
     .cast = kCast,
     .doors =
         {{.name = "DoorToLobby", .sign = "", .position = {3.7f, -0.4f, 0}, .size = {1.8f, 2.8f}, .order = 1}},
+    .extras = rooms::AddKitchenPanels,
 };
 
 const rooms::RoomRegistration registration{{.number = SceneTable::kKitchen,

@@ -20,6 +20,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/world.h"
+#include "scenes/panels_builder.h"
 #include "scenes/room.h"
 #include "scenes/room_registration.h"
 #include "shell/scene_table.h"
@@ -227,7 +228,11 @@ const rooms::RoomDef kRoom{
     .items = kItems,
     .cast = kCast,
     .doors = {{.name = "DoorToLobby", .position = {1.2f, -1, 0}, .order = 1}},
-    .extras = addTourAndButtons,
+    .extras =
+        [](rooms::RoomBuilder& room) {
+          addTourAndButtons(room);
+          rooms::AddLivingRoomPanels(room);
+        },
 };
 
 const rooms::RoomRegistration registration{{.number = SceneTable::kLivingRoom,

@@ -47,8 +47,9 @@ TEST_F(BedroomScene, IsWiredAsARoomWithEverythingInItsPlace) {
 
   EnableDisableItems& suspension = *EnableDisableItems::instance;
   EXPECT_EQ(suspension.lockers.size(), 1u);
-  EXPECT_EQ(suspension.tapObject.size(), 7u)
-      << "the bed, the lamp, the toy box, the wardrobe, the rack's two arrows and the door";
+  EXPECT_EQ(suspension.tapObject.size(), 9u)
+      << "the bed, the lamp, the toy box, the wardrobe, the rack's two "
+         "arrows, the door, the story book and the photo frame";
   EXPECT_EQ(suspension.dragObject.size(), starts.size());
   EXPECT_FALSE(tw->input().multiTouchEnabled());
 }

@@ -205,8 +205,9 @@ TEST_F(KitchenScene, ItsSuspensionFreezesTheWholeRoomAndBringsItBack) {
     return out;
   };
   EXPECT_EQ(names(suspension->lockers), (std::vector<std::string>{"Fridge", "Cabinet"}));
-  EXPECT_EQ(names(suspension->tapObject), (std::vector<std::string>{"Radio", "Faucet", "Oven", "FruitBasket",
-                                                                    "VeggieCrate", "DoorToLobby"}));
+  EXPECT_EQ(names(suspension->tapObject),
+            (std::vector<std::string>{"Radio", "Faucet", "Oven", "FruitBasket", "VeggieCrate", "DoorToLobby",
+                                      "RecipeBook"}));
   EXPECT_EQ(suspension->dragObject.size(), starts.size());
   EXPECT_TRUE(suspension->hasCameraController);
 
