@@ -1,7 +1,9 @@
 // The games hub: one big picture card per mini-game this build has (a game not built yet has no
 // card), and the way back to the gaming room, by the house button or the back key. Also known as
 // "6-Play Ground", the name bird shooting leaves to.
+#include "core/game_manager.h"
 #include "core/named_scene.h"
+#include "minigames/birds/game_console_script.h"
 #include "minigames/darts/dart_game_script.h"
 #include "minigames/frame/back_key_leave.h"
 #include "platform/scene_registry.h"
@@ -21,6 +23,7 @@ struct GameCard {
 };
 
 const GameCard kGames[] = {
+    {.name = "Birds", .icon = "birds/duck", .scene = GameConsoleScript::kScene},
     {.name = "Darts", .icon = "darts/board", .scene = DartGameScript::kScene},
 };
 
@@ -40,6 +43,8 @@ void build(platform::World& world) {
     platform::Ref<SceneSwitch> ref = sw;
     const std::string scene = game.scene;
     card.onClick.push_back([ref, scene] {
+      // A game started here goes back here (bird shooting's way out reads it).
+      GameManager::cameFromSelectionScene = true;
       if (auto* s = ref.get()) s->SceneChanger(scene);
     });
     x += 540;

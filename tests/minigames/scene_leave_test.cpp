@@ -61,7 +61,7 @@ TEST(SceneLeave, EachMiniGameLeaveWaitsArmsAndLoadsItsTarget) {
       {"bird GoBackToSelectionScene", [] { return m::bird_shooting::GoBackToSelectionScene(); }, 1, false,
        false, "6-Play Ground", false},
       {"bird ReopenScene", [] { return m::bird_shooting::ReopenScene(); }, 1, false, false,
-       NamedScene::kGamesHub, true},
+       "11. Bird Shooting Scene", false},
       {"bird NextScene", [] { return m::bird_shooting::NextScene(7); }, 1, false, false, "#7", false},
       {"darts GoBackMethod", [] { return m::darts::GoBackMethod(); }, 1, false, true, NamedScene::kGamesHub,
        false},

@@ -6,5 +6,6 @@
 void MiniGameBackKey::Update() {
   if (leaving_ || !world().input().keyDownThisFrame(platform::Key::Back)) return;
   leaving_ = true;
+  if (leaveBy) return leaveBy();
   startRoutine(SceneLeave::Run(leave));
 }
