@@ -4,6 +4,7 @@
 
 #include "platform/camera.h"
 #include "platform/game_object.h"
+#include "platform/internal/moved_transforms.h"
 #include "platform/line_renderer.h"
 #include "platform/particle_system.h"
 #include "platform/sorting_layer.h"
@@ -23,7 +24,21 @@ const ParticleSystem& DrawItem::particles() const {
   return static_cast<const ParticleSystem&>(*component);
 }
 
-RenderSystem::RenderSystem(World& world) : world_(world) {}
+RenderSystem::RenderSystem(World& world)
+    : world_(world), moved_(std::make_unique<MovedTransforms>(Transform::Watcher::Render)) {}
+
+RenderSystem::~RenderSystem() = default;
+
+void RenderSystem::transformChanged(Transform& t) {
+  moved_->add(t);
+}
+
+void RenderSystem::markMovedSprites() {
+  moved_->drain([](GameObject& o) {
+    for (const auto& c : o.components())
+      if (auto* s = dynamic_cast<SpriteRenderer*>(c.get())) s->slot_.poseMoved = true;
+  });
+}
 
 void RenderSystem::attach(Component& c, RenderKind kind, RenderSlot& slot) {
   slot.sequence = nextSequence_++;
@@ -47,7 +62,7 @@ bool RenderSystem::activeRenderer(const Entry& e) {
 Bounds RenderSystem::boundsOf(const Entry& e) {
   switch (e.kind) {
     case RenderKind::Sprite:
-      return static_cast<const SpriteRenderer*>(e.component)->bounds();
+      return static_cast<SpriteRenderer*>(e.component)->visibilityBounds();
     case RenderKind::Line:
       return static_cast<const LineRenderer*>(e.component)->bounds();
     case RenderKind::Particles:
@@ -63,6 +78,7 @@ void RenderSystem::updateVisibility() {
     std::erase_if(entries_, [](const Entry& e) { return e.component == nullptr; });
     dirty_ = false;
   }
+  markMovedSprites();
   const Camera* camera = Camera::main(world_);
   const Bounds view = camera ? camera->viewBounds() : Bounds{};
   // Index loop: a visibility hook may add renderers (appended, first seen next frame).

@@ -8,6 +8,7 @@
 // order of the renderer components (a later renderer draws in front). Creation order, not scene
 // order, breaks ties so that re-parenting an object (as a drag does) never reshuffles equal orders.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/sprite.h"
@@ -20,12 +21,15 @@ class Camera;
 class SpriteRenderer;
 class LineRenderer;
 class ParticleSystem;
+class MovedTransforms;
+class Transform;
 
 // Per-renderer bookkeeping kept inside the component. A copy (template instantiation) starts
 // unregistered and unseen, so it gets its own creation order and its own first OnBecameVisible.
 struct RenderSlot {
   std::uint64_t sequence = 0;  // creation order among renderers; 0 while not attached
   bool visible = false;        // last visibility reported to the object's behaviours
+  bool poseMoved = true;       // the object's world pose changed since its box was last worked out
   RenderSlot() = default;
   RenderSlot(const RenderSlot&) {}
   RenderSlot& operator=(const RenderSlot&) { return *this; }
@@ -48,6 +52,7 @@ struct DrawItem {
 class RenderSystem {
  public:
   explicit RenderSystem(World& world);
+  ~RenderSystem();
   RenderSystem(const RenderSystem&) = delete;
   RenderSystem& operator=(const RenderSystem&) = delete;
 
@@ -65,6 +70,8 @@ class RenderSystem {
   // Renderer components call these from onAttached / onDetached.
   void attach(Component& c, RenderKind kind, RenderSlot& slot);
   void detach(RenderSlot& slot);
+  // Engine internal: a transform's local values or parent changed (once per transform between passes).
+  void transformChanged(Transform& t);
 
  private:
   struct Entry {
@@ -75,8 +82,11 @@ class RenderSystem {
   };
   static bool activeRenderer(const Entry& e);
   static Bounds boundsOf(const Entry& e);
+  void markMovedSprites();
 
   World& world_;
+  // Sprites keep their box between passes; only those below a moved transform work it out again.
+  std::unique_ptr<MovedTransforms> moved_;
   std::vector<Entry> entries_;  // ascending sequence
   std::uint64_t nextSequence_ = 1;
   bool dirty_ = false;

@@ -30,6 +30,16 @@ WorldQuad SpriteRenderer::quad() const {
   return WorldQuad::of(transform(), drawnSize(), sprite.pivot, flipX, flipY);
 }
 
+Bounds SpriteRenderer::visibilityBounds() {
+  const Vec2 drawn = drawnSize();
+  if (slot_.poseMoved || box_.size != drawn || box_.pivot != sprite.pivot || box_.flipX != flipX ||
+      box_.flipY != flipY) {
+    box_ = {drawn, sprite.pivot, flipX, flipY, bounds()};
+    slot_.poseMoved = false;
+  }
+  return box_.bounds;
+}
+
 void SpriteRenderer::onAttached() {
   world().render().attach(*this, RenderKind::Sprite, slot_);
 }

@@ -47,7 +47,20 @@ class SpriteRenderer final : public Component {
   void onDetached() override;
 
  private:
+  friend class RenderSystem;
+  // The box of the last visibility pass, worked out again only after the object's pose or the
+  // drawn rectangle changed.
+  Bounds visibilityBounds();
+  struct BoxCache {
+    Vec2 size{0, 0};
+    Vec2 pivot{0, 0};
+    bool flipX = false;
+    bool flipY = false;
+    Bounds bounds;
+  };
+
   RenderSlot slot_;
+  BoxCache box_;
 };
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include "platform/game_object.h"
 #include "platform/log.h"
 #include "platform/physics/physics2d.h"
+#include "platform/render_system.h"
 #include "platform/world.h"
 
 namespace platform {
@@ -17,9 +18,10 @@ Transform::Transform(const Transform& other)
       localRotation_(other.localRotation_),
       localScale_(other.localScale_) {}
 
-void Transform::queueForPhysics() {
-  queuedForPhysics_ = true;
-  gameObject().world().physics2d().transformChanged(*this);
+void Transform::tellWatchers() {
+  World& world = gameObject().world();
+  if (!listedBy_[static_cast<size_t>(Watcher::Physics2D)]) world.physics2d().transformChanged(*this);
+  if (!listedBy_[static_cast<size_t>(Watcher::Render)]) world.render().transformChanged(*this);
 }
 
 Mat4 Transform::localToWorld() const {

@@ -2,6 +2,7 @@
 // Transform: local position / rotation / scale, a parent and ordered children. World values are
 // derived from the chain of parents and cached until any transform changes, so they are always
 // current and a frame that moves nothing computes each world matrix once.
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -10,7 +11,7 @@
 
 namespace platform {
 
-class Physics2D;
+class MovedTransforms;
 
 class Transform final : public Component {
   PLATFORM_COMPONENT(Transform)
@@ -59,6 +60,8 @@ class Transform final : public Component {
   // Grows with every change of any transform's local values or parent: caches of world poses (the
   // physics sync) skip their work while it stands still.
   static std::uint64_t changeStamp() { return changeStamp_; }
+  // The systems that keep a list of moved transforms (MovedTransforms).
+  enum class Watcher { Physics2D, Render, Count };
 
   Transform* parent() const { return parent_; }
   // keepWorld: the object keeps its world position, rotation and scale under its new parent.
@@ -80,24 +83,25 @@ class Transform final : public Component {
  private:
   friend class World;
   friend class GameObject;
-  friend class Physics2D;
+  friend class MovedTransforms;
   std::vector<Transform*>& siblings() const;
-  // Every change of local values or parent: world caches go stale, and the 2D physics hears of
-  // this transform once until its next sync (its list of moved transforms, so a sync after a move
-  // visits what moved rather than every collider).
+  // Every change of local values or parent: world caches go stale, and the 2D physics and the
+  // render system hear of this transform once until they next look (their lists of moved
+  // transforms, so they visit what moved rather than everything).
   void changed() {
     ++changeStamp_;
-    if (!queuedForPhysics_) queueForPhysics();
+    for (bool listed : listedBy_)
+      if (!listed) return tellWatchers();
   }
-  void queueForPhysics();
+  void tellWatchers();
 
   Vec3 localPosition_{0, 0, 0};
   Quat localRotation_{1, 0, 0, 0};
   Vec3 localScale_{1, 1, 1};
   inline static std::uint64_t changeStamp_ = 0;
   mutable Mat4 worldCache_{1};
-  mutable std::uint64_t worldCacheStamp_ = ~std::uint64_t{0};  // changeStamp_ the cache was made at
-  bool queuedForPhysics_ = false;                              // kept by Physics2D
+  mutable std::uint64_t worldCacheStamp_ = ~std::uint64_t{0};         // changeStamp_ the cache was made at
+  std::array<bool, static_cast<size_t>(Watcher::Count)> listedBy_{};  // kept by MovedTransforms
   Transform* parent_ = nullptr;       // ownership of objects is the world's; links are kept in sync by it
   std::vector<Transform*> children_;  // in sibling order
 };

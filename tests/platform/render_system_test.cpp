@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/line_renderer.h"
 #include "platform/particle_system.h"
@@ -111,4 +113,77 @@ TEST(RenderSystem, VisibilityCallbacksOnceOnEnterAndOnceOnLeave) {
   tw.frames(1);
   EXPECT_EQ(farProbe.shown, 1);
   EXPECT_EQ(farProbe.hidden, 1);
+}
+
+// Sprites keep their box between frames; each way the box can change without the sprite's own
+// transform being touched must still be seen.
+TEST(RenderSystem, VisibilityFollowsEveryChangeOfTheDrawnBox) {
+  TestWorld tw;
+  World& w = tw.world();
+  camera(w);  // sees x in [-8.9, 8.9], y in [-5, 5]
+  GameObject& holder = w.createObject("holder");
+  GameObject& grip = w.createObject("grip", &holder.transform());
+  auto& r = sprite(w, "ball", "Default", 0, {12, 0, 0});
+  r.transform().setParent(&grip.transform());
+  auto& probe = r.gameObject().addComponent<VisibilityProbe>();
+  tw.frames(1);
+  ASSERT_FALSE(r.isVisible());
+
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    bool seen;
+  };
+  GameObject& stand = w.createObject("stand");
+  stand.transform().setPosition({-12, 0, 0});
+  const std::vector<Step> steps{
+      {"the grandparent moves",
+       [&] {
+         holder.transform().setPosition({-10, 0, 0});
+       },
+       true},
+      {"the parent grows",
+       [&] {
+         grip.transform().setLocalScale({3, 3, 1});
+       },
+       false},
+      {"the sprite's art gets wider",
+       [&] {
+         r.sprite.size = {300, 1};
+       },
+       true},
+      {"a sliced sprite draws at its own size",
+       [&] {
+         r.drawMode = SpriteDrawMode::Sliced;
+         r.size = {1, 1};
+       },
+       false},
+      {"the pivot moves",
+       [&] {
+         r.sprite.pivot = {9, 0.5f};
+       },
+       true},
+      {"mirroring turns it over the pivot", [&] { r.flipX = true; }, false},
+      {"re-parented in place", [&] { r.transform().setParent(&stand.transform()); }, false},
+      {"the new parent moves",
+       [&] {
+         stand.transform().setPosition({-63, 0, 0});
+       },
+       true},
+  };
+  int changes = 0;
+  for (const Step& step : steps) {
+    const bool before = r.isVisible();
+    step.change();
+    tw.frames(1);
+    EXPECT_EQ(r.isVisible(), step.seen) << step.what;
+    if (r.isVisible() != before) ++changes;
+  }
+  EXPECT_EQ(probe.shown + probe.hidden, changes);
+
+  // A copy works out its own box, not the original's.
+  GameObject& copy = w.instantiate(r.gameObject(), Vec3{40, 0, 0}, Quat{1, 0, 0, 0});
+  tw.frames(1);
+  EXPECT_FALSE(copy.getComponent<SpriteRenderer>()->isVisible());
+  EXPECT_TRUE(r.isVisible());
 }

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "platform/game_object.h"
+#include "platform/internal/moved_transforms.h"
 #include "platform/physics/collider2d.h"
 #include "platform/physics/contact_delivery.h"
 #include "platform/physics/internal/contact_tracker2d.h"
@@ -112,7 +113,9 @@ std::vector<Collider2D*> finishOverlap(std::vector<Collider2D*>& hits) {
 }  // namespace
 
 Physics2D::Physics2D(World&)
-    : b2_(std::make_unique<b2World>(b2Vec2(0, -9.81f))), contacts_(std::make_unique<ContactTracker2D>()) {
+    : b2_(std::make_unique<b2World>(b2Vec2(0, -9.81f))),
+      contacts_(std::make_unique<ContactTracker2D>()),
+      moved_(std::make_unique<MovedTransforms>(Transform::Watcher::Physics2D)) {
   b2_->SetContactListener(contacts_.get());
 }
 
@@ -134,8 +137,6 @@ Physics2D::~Physics2D() {
       rb->registered_ = false;
       rb->pending_ = false;
     }
-  for (const Ref<Transform>& t : movedTransforms_)
-    if (t) t->queuedForPhysics_ = false;
 }
 
 Vec2 Physics2D::gravity() const {
@@ -234,7 +235,7 @@ Rigidbody2D* Physics2D::nearestLiveBody(const Collider2D& c) const {
 // --- sync ----------------------------------------------------------------------------------------
 
 void Physics2D::transformChanged(Transform& t) {
-  movedTransforms_.emplace_back(t);
+  moved_->add(t);
 }
 
 void Physics2D::markPending(Collider2D& c) {
@@ -251,26 +252,18 @@ void Physics2D::markPending(Rigidbody2D& rb) {
 
 // A transform's change moves everything below it: its subtree's colliders and bodies are due.
 void Physics2D::collectMoved() {
-  std::vector<Transform*> stack;
-  for (const Ref<Transform>& ref : movedTransforms_) {
-    Transform* moved = ref.get();
-    if (!moved) continue;
-    moved->queuedForPhysics_ = false;
-    if (dirty_) continue;
-    stack.push_back(moved);
-    while (!stack.empty()) {
-      Transform* t = stack.back();
-      stack.pop_back();
-      for (const auto& component : t->gameObject().components()) {
-        if (auto* c = dynamic_cast<Collider2D*>(component.get()); c && c->live_)
-          markPending(*c);
-        else if (auto* rb = dynamic_cast<Rigidbody2D*>(component.get()); rb && rb->body_)
-          markPending(*rb);
-      }
-      stack.insert(stack.end(), t->children().begin(), t->children().end());
-    }
+  if (dirty_) {
+    moved_->clear();
+    return;
   }
-  movedTransforms_.clear();
+  moved_->drain([this](GameObject& o) {
+    for (const auto& component : o.components()) {
+      if (auto* c = dynamic_cast<Collider2D*>(component.get()); c && c->live_)
+        markPending(*c);
+      else if (auto* rb = dynamic_cast<Rigidbody2D*>(component.get()); rb && rb->body_)
+        markPending(*rb);
+    }
+  });
 }
 
 void Physics2D::syncTransforms() {

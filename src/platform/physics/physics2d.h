@@ -35,6 +35,7 @@ class World;
 class Collider2D;
 class Rigidbody2D;
 class ContactTracker2D;
+class MovedTransforms;
 class Transform;
 
 struct RaycastHit2D {
@@ -124,7 +125,7 @@ class Physics2D final : public FixedStepSystem {
   std::uint32_t nextSerial_ = 1;
   // What the next sync visits: transforms changed since the last one (weak, they may die first),
   // and the colliders and bodies found under them or changed themselves.
-  std::vector<Ref<Transform>> movedTransforms_;
+  std::unique_ptr<MovedTransforms> moved_;
   std::vector<Collider2D*> pendingColliders_;
   std::vector<Rigidbody2D*> pendingBodies_;
   bool dirty_ = true;              // visit every collider and body
