@@ -180,7 +180,7 @@ TEST_F(UiDrawing, TextDrawsInsideItsRectangle) {
   EXPECT_GT(drawnIn(60, 60, 260, 90), 20) << "second line";
 }
 
-TEST(UiText, AMissingFontIsLoggedOnceAndTextIsSkipped) {
+TEST_F(UiDrawing, AMissingFontIsLoggedOnceAndTextIsSkipped) {
   ScopedTempDir noFonts;
   TestWorld tw;
   tw->screen() = {100, 50};
