@@ -1,43 +1,19 @@
 #include "platform/audio.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <functional>
-#include <optional>
 
-#include "platform/audio/internal/null_backend.h"
 #include "platform/audio/internal/sdl_mixer_backend.h"
 #include "platform/audio/recording_backend.h"
 #include "platform/scene_registry.h"
+#include "platform/scoped_env.h"
 #include "support/test_world.h"
 
 using namespace platform;
+using testing_support::ScopedEnv;
 
 namespace {
-
-// Sets an environment variable for one test.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const std::string& value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    setenv(name, value.c_str(), 1);
-  }
-  ~ScopedEnv() {
-    if (old_)
-      setenv(name_, old_->c_str(), 1);
-    else
-      unsetenv(name_);
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
 
 class Audio : public ::testing::Test {
  protected:
@@ -314,91 +290,6 @@ TEST_F(Audio, LibraryMakesEachClipOnceAndKeepsMadeClips) {
   EXPECT_TRUE(tw.logLines().empty());
   source("Fx").playOneShot(nullptr);
   EXPECT_EQ(tw.logLines(), Lines{"error: PlayOneShot was called with no audio clip: Fx"});
-}
-
-TEST(AudioLibrary, BrokenOrMissingSoundsLogOneLineAndGiveANamedSilentClip) {
-  namespace fs = std::filesystem;
-  const fs::path root = fs::temp_directory_path() / ("playhouse_sounds_" + std::to_string(::getpid()));
-  fs::create_directories(root / "sounds");
-  std::ofstream(root / "sounds" / "broken.sound") << "length 0.5\nvoice\n  wave sine\n  frq 440\n";
-  ScopedEnv env("PLAYHOUSE_ASSETS", root.string());
-  const std::string dir = (root / "sounds").string();
-  struct Case {
-    std::string name;
-    std::string line;
-  };
-  const Case cases[] = {
-      {"broken", "error: Sound 'broken' is silent: " + dir + "/broken.sound:4: unknown key 'frq'"},
-      {"nothing_here", "error: Sound 'nothing_here' is silent: " + dir + "/nothing_here.sound not found"},
-      {"../secret",
-       "error: Sound '../secret' is silent: not a valid sound name (letters, digits, '_', '-' and '/')"},
-      {"", "error: Sound '' is silent: not a valid sound name (letters, digits, '_', '-' and '/')"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    testing_support::TestWorld tw;
-    const AudioClipRef first = tw->audio().clip(c.name);
-    const AudioClipRef again = tw->audio().clip(c.name);
-    EXPECT_EQ(tw.logLines(), std::vector<std::string>{c.line});
-    ASSERT_TRUE(first);
-    EXPECT_EQ(first, again);
-    EXPECT_EQ(first->name(), c.name);
-    EXPECT_NEAR(first->length(), 0.1, 1e-9);
-    EXPECT_TRUE(
-        std::all_of(first->samples().begin(), first->samples().end(), [](std::int16_t s) { return s == 0; }));
-  }
-  fs::remove_all(root);
-}
-
-namespace {
-struct BackendCase {
-  const char* name;
-  std::function<std::unique_ptr<AudioBackend>(std::string& whyNot)> make;
-};
-const BackendCase kBackends[] = {
-    {"recording", [](std::string&) { return std::make_unique<RecordingBackend>(); }},
-    {"null", [](std::string&) { return std::make_unique<NullBackend>(); }},
-    {"sdl_mixer",
-     [](std::string& whyNot) -> std::unique_ptr<AudioBackend> { return SdlMixerBackend::open(whyNot); }},
-};
-}  // namespace
-
-// The contract every backend keeps; the SDL mixer one runs on SDL's dummy driver (no speaker).
-TEST(AudioBackend, VoicesStartPlayUntilStoppedOrReleasedAndNeverCollide) {
-  ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
-  const auto clip = std::make_shared<const AudioClip>("hum", std::vector<std::int16_t>(44100 * 5, 500));
-  for (const BackendCase& c : kBackends) {
-    SCOPED_TRACE(c.name);
-    std::string whyNot;
-    std::unique_ptr<AudioBackend> b = c.make(whyNot);
-    if (!b) {
-      std::printf("audio backend %s not tested: %s\n", c.name, whyNot.c_str());
-      continue;
-    }
-    EXPECT_EQ(b->startVoice(nullptr, 1, false, "x"), 0u);
-    std::vector<AudioBackend::VoiceId> ids;
-    for (int i = 0; i < 40; ++i)
-      ids.push_back(b->startVoice(clip, 0.5f, i % 2 == 0, "x"));  // more than the mixer starts with
-    for (AudioBackend::VoiceId id : ids) EXPECT_TRUE(b->isVoicePlaying(id));
-    std::sort(ids.begin(), ids.end());
-    EXPECT_EQ(std::unique(ids.begin(), ids.end()), ids.end());
-    EXPECT_NE(ids.front(), 0u);
-    b->setMasterVolume(0.5f);
-    b->setVoiceVolume(ids[0], 0.1f);
-    b->setVoicePaused(ids[1], true);
-    EXPECT_TRUE(b->isVoicePlaying(ids[1]));  // paused is still playing, for the backend
-    b->setVoicePaused(ids[1], false);
-    b->stopVoice(ids[0]);
-    b->releaseVoice(ids[1]);
-    EXPECT_FALSE(b->isVoicePlaying(ids[0]));
-    EXPECT_FALSE(b->isVoicePlaying(ids[1]));
-    b->stopVoice(ids[0]);  // twice, or unknown: ignored
-    b->stopVoice(999999);
-    const AudioBackend::VoiceId again = b->startVoice(clip, 1, false, "x");  // reuses freed room
-    EXPECT_TRUE(b->isVoicePlaying(again));
-    EXPECT_EQ(std::count(ids.begin(), ids.end(), again), 0);
-    for (AudioBackend::VoiceId id : ids) b->stopVoice(id);
-  }
 }
 
 TEST_F(Audio, DeviceTakesOverOrTheGameGoesOnSilently) {

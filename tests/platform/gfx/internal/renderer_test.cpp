@@ -6,7 +6,7 @@
 #include "platform/gfx/image.h"
 #include "platform/gfx/internal/headless_target.h"
 #include "platform/gfx/internal/world_painter.h"
-#include "platform/gfx/screenshot.h"
+#include "platform/gfx/test_colours.h"
 #include "platform/line_renderer.h"
 #include "platform/particle_system.h"
 #include "platform/scoped_temp_dir.h"
@@ -20,9 +20,6 @@ using testing_support::ScopedTempDir;
 using testing_support::TestWorld;
 
 namespace {
-
-constexpr Rgba8 kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255}, kGreen{0, 255, 0, 255};
-constexpr Rgba8 kBackground{51, 102, 153, 255};
 
 // A small scene drawn at 18 pixels per world unit (320 x 180, camera size 5) with test art.
 class Frame : public ::testing::Test {
@@ -257,31 +254,6 @@ TEST_F(Frame, WithoutACameraTheFrameIsBlack) {
   camera->gameObject().setActive(false);
   drawWorld(tw.world(), target.renderer());
   EXPECT_EQ(target.image().at(160, 90), (Rgba8{0, 0, 0, 255}));
-}
-
-TEST(Screenshot, WritesALoadablePngOrSaysWhyNot) {
-  TestWorld tw;
-  ScopedTempDir dir;
-  GameObject& cam = tw->createObject("Main Camera");
-  cam.addComponent<Camera>().backgroundColor = {1, 0, 0, 1};
-  const auto file = dir.path() / "frame.png";
-  ASSERT_TRUE(writeScreenshot(tw.world(), file, 64, 48));
-  Image img;
-  std::string error;
-  ASSERT_TRUE(readPng(file, img, &error)) << error;
-  EXPECT_EQ(img.width, 64);
-  EXPECT_EQ(img.height, 48);
-  EXPECT_EQ(img.at(10, 10), kRed);
-
-  EXPECT_FALSE(writeScreenshot(tw.world(), dir.path() / "no" / "such" / "folder.png", 64, 48));
-  EXPECT_FALSE(writeScreenshot(tw.world(), dir.path() / "zero.png", 0, 48));
-  ASSERT_EQ(tw.logLines().size(), 2u);
-  EXPECT_EQ(tw.logLines()[0].rfind("error: screenshot: cannot write " + (dir.path() / "no").string(), 0), 0u);
-  EXPECT_EQ(tw.logLines()[1],
-            "error: screenshot: cannot write " + (dir.path() / "zero.png").string() +
-                ": frame size 0x48 is out of range (at most 33177600 pixels, each side at most 8192)");
-  EXPECT_FALSE(readPng(dir.path() / "zero.png", img, &error));
-  EXPECT_FALSE(error.empty());
 }
 
 TEST_F(Frame, RasterCacheKeepsRecentlyUsedSizesWithinItsBudget) {

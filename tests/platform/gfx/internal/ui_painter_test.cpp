@@ -7,6 +7,7 @@
 #include "platform/gfx/image.h"
 #include "platform/gfx/internal/headless_target.h"
 #include "platform/gfx/internal/world_painter.h"
+#include "platform/gfx/test_colours.h"
 #include "platform/input.h"
 #include "platform/scoped_temp_dir.h"
 #include "platform/screen_fade.h"
@@ -29,9 +30,6 @@ using testing_support::ScopedTempDir;
 using testing_support::TestWorld;
 
 namespace {
-
-constexpr Rgba8 kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255}, kGreen{0, 255, 0, 255};
-constexpr Rgba8 kBackground{51, 102, 153, 255};
 
 // Blending rounds either way.
 bool near(Rgba8 a, Rgba8 b) {
@@ -182,7 +180,7 @@ TEST_F(UiDrawing, TextDrawsInsideItsRectangle) {
   EXPECT_GT(drawnIn(60, 60, 260, 90), 20) << "second line";
 }
 
-TEST(UiText, AMissingFontIsLoggedOnceAndTextIsSkipped) {
+TEST_F(UiDrawing, AMissingFontIsLoggedOnceAndTextIsSkipped) {
   ScopedTempDir noFonts;
   TestWorld tw;
   tw->screen() = {100, 50};
