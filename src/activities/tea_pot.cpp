@@ -15,7 +15,11 @@ using platform::Vec3;
 
 void TeaPot::OnCollisionEnter2D(const platform::Collision2D& collision) {
   GameObject* glass = collision.gameObject.get();
-  if (!glass || glass->name != "glass" || transform().parent() || !ItemMover::selectedItem.get()) return;
+  // Only the pot in the finger pours: one lying loose has no parent either, and a glass carried
+  // against it must stay in the finger.
+  if (!glass || glass->name != "glass" || transform().parent() ||
+      ItemMover::selectedItem.get() != &gameObject())
+    return;
   ItemMover::selectedItem.reset();
   auto* check = glass->getComponent<IsGlassCheck>();
   if (!check || check->isCheckGlass) return;

@@ -12,6 +12,7 @@
 // of the floor (its feet at y -2.6). Areas sit over the tops they belong to; their points are where
 // the centre of a placed thing goes.
 #include "core/names.h"
+#include "scenes/kitchen_drinks.h"
 #include "scenes/panels_builder.h"
 #include "scenes/room.h"
 #include "scenes/room_registration.h"
@@ -249,7 +250,7 @@ const std::vector<ItemDef> kItems{
      .areas = kCookware,
      .in = "Hob",
      .point = 1},
-    {.name = "Teapot",
+    {.name = "Tea Pot",
      .sprite = "kitchen/teapot",
      .size = {1.2f, 1.2f},
      .areas = kFood,
@@ -324,7 +325,7 @@ const std::vector<ItemDef> kItems{
      .sprite = "kitchen/balloon",
      .size = {1.2f, 1.9f},
      .areas = {"Bin"},
-     .at = {-0.8f, -3, 0},
+     .at = {0.5f, -3, 0},
      .tag = tags::Balloon,
      .sounds = {"balloon_squeak"},
      .tappingSound = "balloon_squeak"},
@@ -416,7 +417,7 @@ const characters::CastDef kCast{
     .holdables = {"CupRed", "CupYellow", "Apple", "Banana", "Orange", "Cupcake", "Bread", "Carrot", "Cheese",
                   "Milk", "Teddy", "Ball"},
     .foods = {"Bread", "Cheese", "Carrot", "Cupcake", "Apple", "Banana", "Orange", "IceCream", "Yogurt",
-              "Cookies", "Pear", "Grapes", "Strawberry", "Tomato"},
+              "Cookies", "Pear", "Grapes", "Strawberry", "Tomato", "glass", "Cup", "Cone ", "Chicken Piece"},
     .props = characters::familyProps({-10.5f, -3.6f, 0}, {-4.6f, -3.9f, 0}, {1.6f, -3.8f, 0},
                                      {"TableTop", "CounterTop"}),
 };
@@ -425,17 +426,21 @@ const rooms::RoomDef kRoom{
     .background = {.sprite = "kitchen/background", .size = {32, 10}},
     .floorPosition = {0, -3.4f, 0},
     .floorSize = {32, 3.2f},
-    .furniture = kFurniture,
+    .furniture = kitchen::joined(kFurniture, kitchen::kDrinkFurniture),
     .cupboards = kCupboards,
     .switches = kSwitches,
     .stateChangers = kChangers,
     .generators = kGenerators,
-    .areas = kAreas,
-    .items = kItems,
+    .areas = kitchen::joined(kAreas, kitchen::kDrinkAreas),
+    .items = kitchen::joined(kItems, kitchen::drinkItems(kFood)),
     .cast = kCast,
     .doors =
         {{.name = "DoorToLobby", .sign = "", .position = {3.7f, -0.4f, 0}, .size = {1.8f, 2.8f}, .order = 1}},
-    .extras = rooms::AddKitchenPanels,
+    .extras =
+        [](rooms::RoomBuilder& room) {
+          kitchen::addDrinks(room);
+          rooms::AddKitchenPanels(room);
+        },
 };
 
 const rooms::RoomRegistration registration{{.number = SceneTable::kKitchen,

@@ -105,3 +105,20 @@ TEST(TeaPot, AgainstAFullGlassItIsLetGoWhereItIs) {
   EXPECT_TRUE(t.glass->isAllowToDrag);
   EXPECT_TRUE(t.teaPot->enabled());
 }
+
+// A teapot lying loose in the room is not carried: a glass carried against it stays in the finger
+// and nothing is poured.
+TEST(TeaPot, AGlassCarriedAgainstALooseTeapotStaysInTheFinger) {
+  TeaTable t("Tea Pot", false);
+  t.tw.frames(1);
+  t.room.touchDown({-1, -1});
+  t.room.moveTo({1, 1});
+  t.room.moveTo({4, 2});
+  t.tw.frames(2);
+  EXPECT_EQ(ItemMover::selectedItem.get(), &t.glass->gameObject());
+  t.tw.seconds(5);
+  EXPECT_FALSE(t.glass->gameObject().getComponent<IsGlassCheck>()->isCheckGlass);
+  EXPECT_EQ(t.tea->transform().localScale().x, 0);
+  EXPECT_EQ(t.pot->transform().position(), Vec3(4, 2, 0));
+  t.room.release();
+}

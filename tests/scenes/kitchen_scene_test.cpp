@@ -207,7 +207,7 @@ TEST_F(KitchenScene, ItsSuspensionFreezesTheWholeRoomAndBringsItBack) {
   EXPECT_EQ(names(suspension->lockers), (std::vector<std::string>{"Fridge", "Cabinet"}));
   EXPECT_EQ(names(suspension->tapObject),
             (std::vector<std::string>{"Radio", "Faucet", "Oven", "FruitBasket", "VeggieCrate", "DoorToLobby",
-                                      "RecipeBook"}));
+                                      "OrangeDispenser", "AppleDispenser", "RecipeBook"}));
   EXPECT_EQ(suspension->dragObject.size(), starts.size());
   EXPECT_TRUE(suspension->hasCameraController);
 
@@ -244,7 +244,7 @@ TEST_F(KitchenScene, ItsSuspensionFreezesTheWholeRoomAndBringsItBack) {
 
 TEST_F(KitchenScene, ATouchWhereTheMilkOverlapsTheTeapotTakesTheMilkDrawnInFront) {
   const StartPlace& milk = find("Milk");
-  const StartPlace& teapot = find("Teapot");
+  const StartPlace& teapot = find("Tea Pot");
   auto* milkSprite = milk.item->gameObject().getComponent<SpriteRenderer>();
   auto* teapotSprite = teapot.item->gameObject().getComponent<SpriteRenderer>();
   ASSERT_EQ(milkSprite->sortingOrder, teapotSprite->sortingOrder) << "the shelf draws both at its order";
