@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "activities/eating_handler.h"
+#include "activities/emoji_panel.h"
 #include "core/enable_disable_items.h"
 #include "core/names.h"
 #include "platform/animator.h"
@@ -148,6 +149,69 @@ void findHands(CharacterManager& c) {
   }
 }
 
+// The faces a character can make, as the choice over its head and as the face it then wears.
+constexpr const char* kExpressions[] = {"laugh", "love", "sad", "surprised", "angry"};
+
+// The emoji controls (children 2 and 3): the smiley unfolds the five choices in an arc over the
+// head, a choice puts its face on the character and its look on the smiley, the red cross folds
+// them away. The faces are drawn over the head, above the eyes and below the open mouth of eating.
+void addEmojiPanel(platform::World& w, CharacterManager& c, GameObject& head, float s) {
+  auto at = [s](float x, float y) { return Vec2{x * s, y * s}; };
+  auto faceOn = [&](const std::string& name, const std::string& sprite) -> GameObject& {
+    GameObject& face = part(w, name, head.transform(), {0, 0});
+    draw(face, sprite.c_str(), at(1.3f, 1.3f), 11, Color::white());
+    return face;
+  };
+  GameObject& smile = faceOn("FaceSmile", "characters/face_smile");
+  std::vector<platform::Ref<GameObject>> faces;
+  for (const char* e : kExpressions) {
+    GameObject& face = faceOn(std::string("Face_") + e, std::string("characters/face_") + e);
+    face.transform().setLocalScale({0, 0, 1});
+    faces.emplace_back(face);
+  }
+
+  // Clear of the character's own collider by more than a fingertip, so that a tap on a control never
+  // takes the character (which counts the controls' sprites as its own) instead.
+  constexpr Vec2 kButtonAt{0.75f, 3.35f};
+  auto control = [&](const std::string& name, const std::string& sprite, Transform& parent, Vec2 localAt,
+                     Vec2 size, int order) -> GameObject& {
+    GameObject& o = part(w, name, parent, localAt);
+    draw(o, sprite.c_str(), size, order, Color::white());
+    o.addComponent<platform::BoxCollider2D>().setSize(size);
+    o.addComponent<SortOrderScript>();
+    return o;
+  };
+  GameObject& button = control("EmojiButton", "characters/emoji_button", c.transform(),
+                               at(kButtonAt.x, kButtonAt.y), at(0.65f, 0.65f), 12);
+  GameObject& close = control("CloseButton", "characters/close_button", c.transform(),
+                              at(-kButtonAt.x, kButtonAt.y), at(0.65f, 0.65f), 12);
+  close.getComponent<platform::Collider2D>()->setEnabled(false);  // until the panel is open
+
+  auto& opener = button.addComponent<Emoji_Handler>();
+  opener.clickSound = w.audio().clip("pop");
+  opener.other_btn = close;
+  auto& closer = close.addComponent<emoji_close>();
+  closer.clickSound = w.audio().clip("pop");
+  closer.other_obj = button;
+
+  // Centre top and falling away to both sides, clear of the two buttons; drawn as high as the
+  // character's own highest sprite, so that the character is not picked over them.
+  constexpr Vec2 kArc[] = {{-1.6f, 4.1f}, {-0.8f, 4.5f}, {0, 4.65f}, {0.8f, 4.5f}, {1.6f, 4.1f}};
+  for (int i = 0; i < 5; ++i) {
+    const std::string expression = kExpressions[i];
+    GameObject& choice = control("Emoji_" + expression, "characters/emoji_" + expression, button.transform(),
+                                 at(kArc[i].x - kButtonAt.x, kArc[i].y - kButtonAt.y), at(0.75f, 0.75f), 13);
+    choice.transform().setLocalScale({0, 0, 1});
+    auto& pick = choice.addComponent<Emoji_Selected>();
+    pick.clickSound = w.audio().clip("click");
+    pick.index = i;
+    pick.emojis = faces;
+    pick.default_emoji = smile;
+    pick.sprite_btn = button;
+    closer.buttons.emplace_back(choice);
+  }
+}
+
 CharacterManager& buildCharacter(platform::World& w, Transform& point, const CharacterDef& def) {
   const float s = def.size;
   auto at = [s](float x, float y) { return Vec2{x * s, y * s}; };
@@ -227,13 +291,7 @@ CharacterManager& buildCharacter(platform::World& w, Transform& point, const Cha
   findHands(c);
   c.ShowBodyAreas(false);  // they show once the character is out of the bar
 
-  // The emoji controls: their panels come later; until then they only show.
-  for (auto [name, sprite, x] : {std::tuple{"EmojiButton", "characters/emoji_button", 0.75f},
-                                 std::tuple{"CloseButton", "characters/close_button", -0.75f}}) {
-    GameObject& control = part(w, name, o.transform(), at(x, 3.05f));
-    draw(control, sprite, at(0.55f, 0.55f), 12, Color::white());
-    control.addComponent<platform::BoxCollider2D>().setSize(at(0.55f, 0.55f));
-  }
+  addEmojiPanel(w, c, head, s);
   return c;
 }
 

@@ -6,9 +6,9 @@
 // a string, for the rooms that ask for them. Each room's cast and props are data in the room's file.
 //
 // Every character has the structure the play world relies on: body (0) and head (1), the emoji
-// button (2) and close button (3), which do nothing yet; the hand areas under "LeftArm_3" and
-// "RightArm_3"; an eye area, a head area and a mouth area (which eats what is put on it) under the
-// head, each with its one placing point as first child;
+// button (2) and close button (3) of its emoji panel, with the faces it can make over its head; the
+// hand areas under "LeftArm_3" and "RightArm_3"; an eye area, a head area and a mouth area (which
+// eats what is put on it) under the head, each with its one placing point as first child;
 // blinking eyes; three dresses (or shirts) and two pairs of trousers. A character's position is
 // where its feet are.
 #include "scenes/room_builder.h"

@@ -47,9 +47,10 @@ TEST_F(BedroomScene, IsWiredAsARoomWithEverythingInItsPlace) {
 
   EnableDisableItems& suspension = *EnableDisableItems::instance;
   EXPECT_EQ(suspension.lockers.size(), 1u);
-  EXPECT_EQ(suspension.tapObject.size(), 9u)
-      << "the bed, the lamp, the toy box, the wardrobe, the rack's two "
-         "arrows, the door, the story book and the photo frame";
+  EXPECT_EQ(suspension.tapObject.size(), 9u + 7 * 7)
+      << "the bed, the lamp, the toy box, the wardrobe, the rack's two arrows, the door, the story "
+         "book and the photo frame, and the emoji panel of each of the seven (its smiley, five faces "
+         "and its red cross)";
   EXPECT_EQ(suspension.dragObject.size(), starts.size());
   EXPECT_FALSE(tw->input().multiTouchEnabled());
 }

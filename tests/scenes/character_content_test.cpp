@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "core/enable_disable_items.h"
 #include "platform/camera.h"
 #include "platform/input.h"
 #include "platform/physics/collider2d.h"
@@ -20,6 +21,7 @@
 #include "scenes/room.h"
 #include "scenes/room_play.h"
 #include "scenes/room_registration.h"
+#include "world/camera_controller1.h"
 #include "world/character_bar_controller.h"
 #include "world/character_manager.h"
 #include "world/item_mover.h"
@@ -163,6 +165,13 @@ bool inFront(const SpriteRenderer& a, const SpriteRenderer& b) {
 Vec2 grip(const CharacterManager& c, float heightShare = 0.5f) {
   const Bounds b = c.gameObject().getComponent<Collider2D>()->bounds();
   return {b.center.x, b.min().y + b.size.y * heightShare};
+}
+
+void tapPixels(TestWorld& tw, Vec2 at) {
+  tw->input().touchDown(0, at);
+  tw.frames(1);
+  tw->input().touchUp(0);
+  tw.frames(1);
 }
 
 void carry(TestWorld& tw, const CharacterManager& c, Vec3 to) {
@@ -315,5 +324,67 @@ TEST(CharacterContent, WornAndHeldThingsDrawInFrontOfTheirWearerOnTheFloorAndOnT
     }
     carry(tw, *leo, {-2, -3.1f, 0});
     ASSERT_EQ(characterPlace(tw, *leo), "ground");
+  }
+}
+
+TEST(CharacterContent, OutInTheRoomEveryoneShowsAFaceFromTheirEmojiPanelAndFoldsItAway) {
+  for (const std::string& scene : roomsWithACast()) {
+    TestWorld tw;
+    ASSERT_TRUE(tw->loadSceneNow(scene));
+    tw.frames(1);
+    keepInTheRoom(tw);
+    openBar(tw);
+    for (int wait = 0; wait < 60 && CameraController1::TourUnderWay(); ++wait) tw.seconds(0.5);
+    int expression = 0, shown = 0;
+    for (CharacterManager* c : castOf(tw)) {
+      const std::string who = scene + " " + c->gameObject().name;
+      const Vec2 at = pixelOf(tw, {grip(*c), 0});
+      if (at.x < 0 || at.x > float(tw->screen().width)) continue;  // beyond the edge of a wide bar
+      ++shown;
+      dragPixels(tw, at, at + Vec2{120, 330});
+      const std::string out = characterPlace(tw, *c);
+      ASSERT_TRUE(out == "ground" || out == "area") << who << ": " << out;
+      tw.seconds(0.3);  // the emoji controls grow back in
+      Transform& button = *c->transform().child(2);
+      Transform& close = *c->transform().child(3);
+      ASSERT_EQ(button.childCount(), 5) << who;
+      tapPixels(tw, pixelOf(tw, button.position()));
+      tw.seconds(0.6);
+      for (Transform* choice : button.children())
+        EXPECT_EQ(choice->localScale().x, 1) << who << " " << choice->gameObject().name;
+      EXPECT_TRUE(c->is_check) << who;
+
+      const int pick = expression++ % 5;
+      Transform& choice = *button.child(pick);
+      tapPixels(tw, pixelOf(tw, choice.position()));
+      tw.seconds(0.4);
+      EXPECT_EQ(button.gameObject().getComponent<SpriteRenderer>()->sprite.name,
+                choice.gameObject().getComponent<SpriteRenderer>()->sprite.name)
+          << who;
+      const Transform& head = *c->transform().child(1);
+      for (const Transform* part : head.children()) {
+        const std::string& name = part->gameObject().name;
+        if (name == "FaceSmile") {
+          EXPECT_FALSE(part->gameObject().activeSelf()) << who;
+        } else if (name.rfind("Face_", 0) == 0) {
+          EXPECT_EQ(part->localScale().x, name == "Face_" + choice.gameObject().name.substr(6) ? 1 : 0)
+              << who << " " << name;
+        }
+      }
+
+      {
+        GameObject* top = ItemMover::instance->TopmostAt({close.position().x, close.position().y});
+        EXPECT_EQ(top, &close.gameObject()) << who << " " << (top ? top->name : "-");
+      }
+      tapPixels(tw, pixelOf(tw, close.position()));
+      tw.seconds(1.2);
+      for (Transform* folded : button.children()) EXPECT_EQ(folded->localScale().x, 0) << who;
+      EXPECT_FALSE(c->is_check) << who;
+      EXPECT_FALSE(close.gameObject().getComponent<Collider2D>()->enabled()) << who;
+      carry(tw, *c, CharacterBarController::instance->arrayOfStandingPoints[7]->position());
+      ASSERT_EQ(characterPlace(tw, *c), "bar") << who;
+    }
+    EXPECT_GE(shown, 5) << scene;
+    EXPECT_FALSE(EnableDisableItems::instance->isSuspended()) << scene;
   }
 }

@@ -205,9 +205,16 @@ TEST_F(KitchenScene, ItsSuspensionFreezesTheWholeRoomAndBringsItBack) {
     return out;
   };
   EXPECT_EQ(names(suspension->lockers), (std::vector<std::string>{"Fridge", "Cabinet"}));
-  EXPECT_EQ(names(suspension->tapObject),
-            (std::vector<std::string>{"Radio", "Faucet", "Oven", "FruitBasket", "VeggieCrate", "DoorToLobby",
-                                      "OrangeDispenser", "AppleDispenser", "RecipeBook"}));
+  // Every one of the seven in the bar has an emoji panel: its smiley, five faces and its red cross.
+  std::vector<std::string> tapObjects;
+  for (int character = 0; character < 7; ++character)
+    for (const char* control : {"EmojiButton", "Emoji_laugh", "Emoji_love", "Emoji_sad", "Emoji_surprised",
+                                "Emoji_angry", "CloseButton"})
+      tapObjects.push_back(control);
+  for (const char* furniture : {"Radio", "Faucet", "Oven", "FruitBasket", "VeggieCrate", "DoorToLobby",
+                                "OrangeDispenser", "AppleDispenser", "RecipeBook"})
+    tapObjects.push_back(furniture);
+  EXPECT_EQ(names(suspension->tapObject), tapObjects);
   EXPECT_EQ(suspension->dragObject.size(), starts.size());
   EXPECT_TRUE(suspension->hasCameraController);
 
