@@ -159,14 +159,14 @@ const std::vector<ItemDef> kItems{
      .isOnGround = false},
 };
 
-// The family on the bed, with the wardrobe and the rack of garments to dress them from.
+// The family on the bed, with the wardrobe at the far left and the rack of garments to dress them from.
 const characters::CastDef kCast{
     .seats = {"BedTop"},
     .holdables = {"Pillow", "Book", "AlarmClock", "Sock", "SockBlue", "Slippers", "ToyDuck", "ToyRocket",
                   "ToyBlock"},
     .props = characters::familyProps({-0.9f, -4.2f, 0}, {7.4f, -4.3f, 0}, {-2.6f, -4.4f, 0},
                                      {"ChestTop", "BedTop"}),
-    .wardrobe = true,
+    .wardrobe = characters::WardrobeDef{.at = {-12.7f, -0.5f, 0}, .rackAt = {-10.5f, -0.2f, 0}},
 };
 
 const rooms::RoomDef kRoom{

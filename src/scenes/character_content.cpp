@@ -428,13 +428,12 @@ std::vector<PropDef> familyProps(Vec3 glasses, Vec3 hat, Vec3 cup, const std::ve
 }
 
 namespace {
-constexpr Vec3 kRackAt{-10.5f, -0.2f, 0};
 
-// The wardrobe at the far left of the bedroom: a tap on its doors opens and closes it.
-void buildWardrobe(rooms::RoomBuilder& room) {
+// A tap on the wardrobe's doors opens and closes it.
+void buildWardrobe(rooms::RoomBuilder& room, const WardrobeDef& def) {
   platform::World& w = room.world();
   GameObject& wardrobe = w.createObject("Wardrobe");
-  wardrobe.transform().setPosition({-12.7f, -0.5f, 0});
+  wardrobe.transform().setPosition(def.at);
   auto& closet = wardrobe.addComponent<ClosetScript>();
   closet.openClosetSound = w.audio().clip("door_creak");
   closet.closeClosetSound = w.audio().clip("place_soft");
@@ -453,21 +452,21 @@ void buildWardrobe(rooms::RoomBuilder& room) {
 
 // A rack showing one garment at a time, dresses and shirts in the three dress colours, with an
 // arrow on each side.
-void buildRack(rooms::RoomBuilder& room) {
+void buildRack(rooms::RoomBuilder& room, const Vec3& rackAt) {
   platform::World& w = room.world();
   room.sprite({.name = "GarmentRack",
                .sprite = "bedroom/garment_rack",
-               .position = kRackAt,
+               .position = rackAt,
                .size = {2, 2.6f},
                .order = 1});
   GameObject& garments = w.createObject("RackGarments");
-  garments.transform().setPosition(kRackAt);
+  garments.transform().setPosition(rackAt);
   std::vector<GameObject*> arrows;
   for (auto [name, sprite, x, direction] :
        {std::tuple{"RackLeftArrow", "characters/arrow_left", -0.7f, 0},
         std::tuple{"RackRightArrow", "characters/arrow_right", 0.7f, 1}}) {
     GameObject& arrow = w.createObject(name);
-    arrow.transform().setPosition(kRackAt + Vec3{x, -1.9f, 0});
+    arrow.transform().setPosition(rackAt + Vec3{x, -1.9f, 0});
     draw(arrow, sprite, {0.9f, 0.9f}, 6, Color::white(), sorting_layers::Default);
     arrow.addComponent<platform::BoxCollider2D>().setSize({0.9f, 0.9f});
     arrow.addComponent<SortOrderScript>();
@@ -501,24 +500,24 @@ void buildRack(rooms::RoomBuilder& room) {
   }
 }
 
-// A yo-yo on a string from a peg under the living room's high shelf, and the hook it hangs on.
-void addToyOnAThread(rooms::RoomBuilder& room) {
+// A yo-yo on a string from its peg, and the hook it hangs on.
+void addToyOnAThread(rooms::RoomBuilder& room, const ThreadToyDef& def) {
   platform::World& w = room.world();
-  // The peg under the high shelf holds the string; a tap on it lifts the string over the room.
+  // The peg holds the string; a tap on it lifts the string over the room.
   GameObject& peg = w.createObject("YoyoPeg");
-  peg.transform().setPosition({1.2f, 2.35f, 0});
+  peg.transform().setPosition(def.pegAt);
   draw(peg, "characters/yoyo_hook", {0.8f, 0.8f}, 3, Color::white(), sorting_layers::Default_Layer);
   peg.addComponent<platform::BoxCollider2D>().setSize({0.8f, 0.8f});
   peg.addComponent<ThreadHandler>();
 
   room.sprite({.name = "YoyoHookSign",
                .sprite = "characters/yoyo_hook",
-               .position = {7, 1.6f, 0},
+               .position = def.hookAt + Vec3{0, 0.4f, 0},
                .size = {1.2f, 1.2f},
                .order = 3});
   room.areas({{.name = "YoyoHook",
                .furniture = "YoyoHookSign",
-               .position = {7, 1.2f, 0},
+               .position = def.hookAt,
                .size = {1.4f, 1.4f},
                .points = {{0.1f, -0.35f}},
                .sounds = {"place_soft"}}});
@@ -533,7 +532,7 @@ void addToyOnAThread(rooms::RoomBuilder& room) {
     renderer.arrayOfThreadPoints.emplace_back(w.createObject(name, &thread.transform()).transform());
 
   GameObject& yoyo = w.createObject("Yoyo");
-  yoyo.transform().setPosition({1.2f, 0.2f, 0});
+  yoyo.transform().setPosition(def.toyAt);
   draw(yoyo, "characters/yoyo", {0.9f, 0.9f}, 6, Color::white(), sorting_layers::Default_Layer);
   yoyo.addComponent<platform::BoxCollider2D>().setSize({0.9f, 0.9f});
   yoyo.addComponent<SortOrderScript>();
@@ -544,10 +543,10 @@ void addToyOnAThread(rooms::RoomBuilder& room) {
   toy.ThreadTemplate = thread;
   toy.threadColor = kTomato;
   toy.threadWidth = 0.06f;
-  toy.minX = -3;
-  toy.maxX = 8;
-  toy.minY = -2;
-  toy.maxY = 2.2f;
+  toy.minX = def.minX;
+  toy.maxX = def.maxX;
+  toy.minY = def.minY;
+  toy.maxY = def.maxY;
   if (GameObject* hook = room.named("YoyoHook"))
     toy.arrayOfAreasToCollideWith.emplace_back(hook->getComponent<platform::Collider2D>());
 }
@@ -558,11 +557,11 @@ void addCast(rooms::RoomBuilder& room, const CastDef& cast) {
   room.sprites(cast.furniture);
   room.areas(cast.areas);
   if (cast.wardrobe) {
-    buildWardrobe(room);
-    buildRack(room);
+    buildWardrobe(room, *cast.wardrobe);
+    buildRack(room, cast.wardrobe->rackAt);
   }
   buildCast(room, cast);
-  if (cast.toyOnAThread) addToyOnAThread(room);
+  if (cast.toyOnAThread) addToyOnAThread(room, *cast.toyOnAThread);
 }
 
 }  // namespace characters

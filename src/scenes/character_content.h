@@ -23,6 +23,20 @@ struct PropDef {
   Spot spot;
 };
 
+// A wardrobe whose doors open and close on a tap, and beside it a rack showing one garment at a time.
+struct WardrobeDef {
+  platform::Vec3 at{0, 0, 0};
+  platform::Vec3 rackAt{0, 0, 0};
+};
+
+// A yo-yo on a string from a peg, a hook it can be hung on, and the box the carried yo-yo stays in.
+struct ThreadToyDef {
+  platform::Vec3 pegAt{0, 0, 0};
+  platform::Vec3 toyAt{0, 0, 0};
+  platform::Vec3 hookAt{0, 0, 0};  // the hook's area; its sign hangs 0.4 above
+  float minX = 0, maxX = 0, minY = 0, maxY = 0;
+};
+
 // What a room gives its cast, by the names of the room's own objects, and what comes with them.
 struct CastDef {
   std::vector<rooms::SpriteDef> furniture{};  // the cast's own furniture (a chair) ...
@@ -31,8 +45,8 @@ struct CastDef {
   std::vector<const char*> holdables{};       // things of the room a character may hold
   std::vector<const char*> foods{};           // things of the room a character may eat or drink
   std::vector<PropDef> props{};
-  bool wardrobe = false;      // the wardrobe and the rack of garments at the far left of the room
-  bool toyOnAThread = false;  // a yo-yo on a string from a peg under the high shelf, and its hook
+  std::optional<WardrobeDef> wardrobe{};
+  std::optional<ThreadToyDef> toyOnAThread{};
 };
 
 // The family's glasses, party hat and cup, lying at those places and going to those areas too.

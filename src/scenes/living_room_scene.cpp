@@ -214,7 +214,14 @@ const characters::CastDef kCast{
     .holdables = {"Duck", "Rocket", "BlockYellow", "Robot", "BlockRed", "BlockBlue"},
     .props =
         characters::familyProps({-1.2f, -4.2f, 0}, {6, -4.4f, 0}, {-8, -4.3f, 0}, {"ShelfTop", "ToyBox"}),
-    .toyOnAThread = true,
+    // The peg under the high shelf, the hook on the right wall; the carried yo-yo stays in the box.
+    .toyOnAThread = characters::ThreadToyDef{.pegAt = {1.2f, 2.35f, 0},
+                                             .toyAt = {1.2f, 0.2f, 0},
+                                             .hookAt = {7, 1.2f, 0},
+                                             .minX = -3,
+                                             .maxX = 8,
+                                             .minY = -2,
+                                             .maxY = 2.2f},
 };
 
 const rooms::RoomDef kRoom{
