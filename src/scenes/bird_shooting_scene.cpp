@@ -219,6 +219,6 @@ void build(platform::World& world) {
 }
 
 const NumberedScene numbered(GameConsoleScript::kSceneNumber, GameConsoleScript::kNumberedScene, build);
-const platform::SceneRegistration byName(GameConsoleScript::kScene, build);
+const NamedShippedScene byName(GameConsoleScript::kScene, build);
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "platform/ui/image.h"
 #include "platform/world.h"
 #include "scenes/menu_managers.h"
+#include "shell/scene_table.h"
 #include "ui/shell_ui.h"
 
 namespace {
@@ -169,6 +170,6 @@ void build(platform::World& world) {
       mini_game_leaves::darts::GoBackToSelectionScene();
 }
 
-const platform::SceneRegistration registration(DartGameScript::kScene, build);
+const NamedShippedScene registration(DartGameScript::kScene, build);
 
 }  // namespace

@@ -60,7 +60,7 @@ void build(platform::World& world) {
   world.createObject("BackKey").addComponent<MiniGameBackKey>().leave = {.target = SceneTable::kGamingRoom};
 }
 
-const platform::SceneRegistration hub(NamedScene::kGamesHub, build);
-const platform::SceneRegistration playGround("6-Play Ground", build);
+const NamedShippedScene hub(NamedScene::kGamesHub, build);
+const NamedShippedScene playGround("6-Play Ground", build);
 
 }  // namespace

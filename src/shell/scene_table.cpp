@@ -78,3 +78,19 @@ bool SceneTable::Add(int sceneNumber, const std::string& sceneName) {
 NumberedScene::NumberedScene(int sceneNumber, const std::string& sceneName, platform::SceneBuilder builder) {
   if (SceneTable::Add(sceneNumber, sceneName)) platform::scenes::add(sceneName, std::move(builder));
 }
+
+namespace {
+std::vector<std::string>& byNameOnly() {
+  static std::vector<std::string> names;
+  return names;
+}
+}  // namespace
+
+const std::vector<std::string>& SceneTable::ByNameOnly() {
+  return byNameOnly();
+}
+
+NamedShippedScene::NamedShippedScene(const std::string& sceneName, platform::SceneBuilder builder) {
+  byNameOnly().push_back(sceneName);
+  platform::scenes::add(sceneName, std::move(builder));
+}

@@ -37,9 +37,18 @@ class SceneTable {
   // error line (the table keeps the first); the scene name of a number kept for a scene not built
   // yet may be claimed by that scene only.
   static bool Add(int sceneNumber, const std::string& sceneName);
+
+  // The scenes this build ships that are loaded by name only (the games hub, the mini-games' own
+  // names), in registration order; with the numbered ones, every scene the game has.
+  static const std::vector<std::string>& ByNameOnly();
 };
 
 // A scene builder registered under its name and its number, at static-initialisation time.
 struct NumberedScene {
   NumberedScene(int sceneNumber, const std::string& sceneName, platform::SceneBuilder builder);
+};
+
+// A scene of the game loaded by its name only, registered at static-initialisation time.
+struct NamedShippedScene {
+  NamedShippedScene(const std::string& sceneName, platform::SceneBuilder builder);
 };

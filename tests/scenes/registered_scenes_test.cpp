@@ -20,10 +20,12 @@ using testing_support::ScopedTempDir;
 using testing_support::TestWorld;
 
 namespace {
-// The scenes the game ships: every numbered scene this build has, and the loading screen.
+// The scenes the game ships: every numbered scene this build has, the loading screen and the scenes
+// loaded by name only (the games hub, the mini-games).
 std::vector<std::string> shippedScenes() {
   std::vector<std::string> out{LoadingScene::kSceneName};
   for (int number : SceneTable::Built()) out.push_back(*SceneTable::NameOf(number));
+  for (const std::string& name : SceneTable::ByNameOnly()) out.push_back(name);
   return out;
 }
 
