@@ -3,6 +3,7 @@
 // "6-Play Ground", the name bird shooting leaves to.
 #include "core/game_manager.h"
 #include "core/named_scene.h"
+#include "minigames/billiards/new_behaviour_script.h"
 #include "minigames/birds/game_console_script.h"
 #include "minigames/darts/dart_game_script.h"
 #include "minigames/frame/back_key_leave.h"
@@ -25,6 +26,7 @@ struct GameCard {
 const GameCard kGames[] = {
     {.name = "Birds", .icon = "birds/duck", .scene = GameConsoleScript::kScene},
     {.name = "Darts", .icon = "darts/board", .scene = DartGameScript::kScene},
+    {.name = "Billiards", .icon = "billiards/ball", .scene = NewBehaviourScript::kScene},
 };
 
 void build(platform::World& world) {
