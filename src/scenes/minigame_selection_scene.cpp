@@ -4,6 +4,7 @@
 #include "core/game_manager.h"
 #include "core/named_scene.h"
 #include "minigames/birds/game_console_script.h"
+#include "minigames/claw/toys_catching_manager.h"
 #include "minigames/darts/dart_game_script.h"
 #include "minigames/frame/back_key_leave.h"
 #include "platform/scene_registry.h"
@@ -25,6 +26,7 @@ struct GameCard {
 const GameCard kGames[] = {
     {.name = "Birds", .icon = "birds/duck", .scene = GameConsoleScript::kScene},
     {.name = "Darts", .icon = "darts/board", .scene = DartGameScript::kScene},
+    {.name = "Claw", .icon = "claw/head", .scene = ToysCatchingManager::kScene},
 };
 
 void build(platform::World& world) {
