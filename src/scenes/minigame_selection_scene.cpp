@@ -5,6 +5,7 @@
 #include "core/named_scene.h"
 #include "minigames/billiards/new_behaviour_script.h"
 #include "minigames/birds/game_console_script.h"
+#include "minigames/claw/toys_catching_manager.h"
 #include "minigames/darts/dart_game_script.h"
 #include "minigames/frame/back_key_leave.h"
 #include "platform/scene_registry.h"
@@ -27,6 +28,7 @@ const GameCard kGames[] = {
     {.name = "Birds", .icon = "birds/duck", .scene = GameConsoleScript::kScene},
     {.name = "Darts", .icon = "darts/board", .scene = DartGameScript::kScene},
     {.name = "Billiards", .icon = "billiards/ball", .scene = NewBehaviourScript::kScene},
+    {.name = "Claw", .icon = "claw/head", .scene = ToysCatchingManager::kScene},
 };
 
 void build(platform::World& world) {
