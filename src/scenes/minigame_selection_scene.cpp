@@ -1,6 +1,9 @@
 // The games hub: one big picture card per mini-game this build has (a game not built yet has no
 // card), and the way back to the gaming room, by the house button or the back key. Also known as
 // "6-Play Ground", the name bird shooting leaves to.
+#include <algorithm>
+#include <vector>
+
 #include "core/game_manager.h"
 #include "core/named_scene.h"
 #include "minigames/billiards/new_behaviour_script.h"
@@ -35,14 +38,25 @@ void build(platform::World& world) {
   shell_ui::addManagers(world);
   platform::Transform& ui = shell_ui::canvas(world, "Canvas").transform();
   shell_ui::image(world, ui, "Background", "gaming_room/background", {.size = shell_ui::kFullScreenSize});
-  float x = -float(std::size(kGames) - 1) * 270;
-  for (const GameCard& game : kGames) {
-    if (!platform::scenes::find(game.scene)) continue;
+  // Only the games this build has; up to three a row, each row centred, so every card stays whole
+  // and large on the screen.
+  std::vector<const GameCard*> built;
+  for (const GameCard& game : kGames)
+    if (platform::scenes::find(game.scene)) built.push_back(&game);
+  constexpr int kPerRow = 3;
+  constexpr float kStepX = 500, kStepY = 470;
+  const int rows = (int(built.size()) + kPerRow - 1) / kPerRow;
+  for (int i = 0; i < int(built.size()); ++i) {
+    const GameCard& game = *built[i];
+    const int row = i / kPerRow;
+    const int inRow = std::min(kPerRow, int(built.size()) - row * kPerRow);
+    const float x = (float(i % kPerRow) - float(inRow - 1) / 2) * kStepX;
+    const float y = (float(rows - 1) / 2 - float(row)) * kStepY;
     platform::Button& card =
         shell_ui::button(world, ui, std::string(game.name) + "Card", "shell/card",
-                         {.at = {x, 0}, .size = {460, 560}}, {}, "", shell_ui::ButtonSound::Own);
+                         {.at = {x, y}, .size = {420, 420}}, {}, "", shell_ui::ButtonSound::Own);
     shell_ui::image(world, card.transform(), std::string(game.name) + "Icon", game.icon,
-                    {.size = {360, 360}});
+                    {.size = {320, 320}});
     auto& sw = card.gameObject().addComponent<SceneSwitch>();
     platform::Ref<SceneSwitch> ref = sw;
     const std::string scene = game.scene;
@@ -51,7 +65,6 @@ void build(platform::World& world) {
       GameManager::cameFromSelectionScene = true;
       if (auto* s = ref.get()) s->SceneChanger(scene);
     });
-    x += 540;
   }
   platform::Button& back = shell_ui::button(world, ui, "HouseButton", "shell/button_home",
                                             {.anchor = {0, 1}, .at = {120, -120}, .size = {180, 180}}, {}, "",
