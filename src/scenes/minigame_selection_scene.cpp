@@ -5,6 +5,7 @@
 #include "core/named_scene.h"
 #include "minigames/birds/game_console_script.h"
 #include "minigames/darts/dart_game_script.h"
+#include "minigames/fishing/fish_script.h"
 #include "minigames/frame/back_key_leave.h"
 #include "platform/scene_registry.h"
 #include "platform/ui/button.h"
@@ -25,6 +26,7 @@ struct GameCard {
 const GameCard kGames[] = {
     {.name = "Birds", .icon = "birds/duck", .scene = GameConsoleScript::kScene},
     {.name = "Darts", .icon = "darts/board", .scene = DartGameScript::kScene},
+    {.name = "Fishing", .icon = "fishing/up_orange", .scene = FishScript::kScene},
 };
 
 void build(platform::World& world) {

@@ -11,8 +11,10 @@ using Entry = std::pair<int, std::string>;
 // Scenes that have a number before this build has them: the rooms still to come and the mini-games.
 const std::vector<Entry>& notBuiltYet() {
   static const std::vector<Entry> entries{
-      {6, "biliard"},        {7, "Space Shooter"}, {8, "Toys Catching"}, {SceneTable::kLawn, "6-Lawn"},
-      {16, "Fishing Scene"},
+      {6, "biliard"},
+      {7, "Space Shooter"},
+      {8, "Toys Catching"},
+      {SceneTable::kLawn, "6-Lawn"},
   };
   return entries;
 }
