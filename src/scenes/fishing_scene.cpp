@@ -156,7 +156,8 @@ void build(platform::World& world) {
   animator.playOnEnable = "Sway";
   platform::GameObject& hook = world.createObject("Hook");
   hook.transform().setParent(&rod.transform(), false);
-  hook.transform().setLocalPosition({-1.25f, -1.2f, 0});
+  // The hook sits at the rod's origin, so it goes where the finger takes the rod.
+  hook.transform().setLocalPosition({0, -0.2f, 0});
   hook.addComponent<platform::BoxCollider2D>().setSize({0.7f, 0.7f});
   game.rod = rod;
 
