@@ -10,6 +10,7 @@
 #include "minigames/birds/game_console_script.h"
 #include "minigames/claw/toys_catching_manager.h"
 #include "minigames/darts/dart_game_script.h"
+#include "minigames/fishing/fish_script.h"
 #include "minigames/frame/back_key_leave.h"
 #include "platform/scene_registry.h"
 #include "platform/ui/button.h"
@@ -30,6 +31,7 @@ struct GameCard {
 const GameCard kGames[] = {
     {.name = "Birds", .icon = "birds/duck", .scene = GameConsoleScript::kScene},
     {.name = "Darts", .icon = "darts/board", .scene = DartGameScript::kScene},
+    {.name = "Fishing", .icon = "fishing/up_orange", .scene = FishScript::kScene},
     {.name = "Billiards", .icon = "billiards/ball", .scene = NewBehaviourScript::kScene},
     {.name = "Claw", .icon = "claw/head", .scene = ToysCatchingManager::kScene},
 };

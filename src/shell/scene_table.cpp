@@ -13,7 +13,6 @@ const std::vector<Entry>& notBuiltYet() {
   static const std::vector<Entry> entries{
       {7, "Space Shooter"},
       {SceneTable::kLawn, "6-Lawn"},
-      {16, "Fishing Scene"},
   };
   return entries;
 }

@@ -68,8 +68,8 @@ TEST(SceneLeave, EachMiniGameLeaveWaitsArmsAndLoadsItsTarget) {
       {"darts GoBackToSelectionScene", [] { return m::darts::GoBackToSelectionScene(); }, 1, false, false,
        NamedScene::kGamesHub, false},
       {"fishing GoBack", [] { return m::fishing::GoBack(); }, 2, true, true, "#0", false},
-      {"fishing ReopenScene", [] { return m::fishing::ReopenScene(); }, 2, false, false,
-       NamedScene::kGamesHub, true},
+      {"fishing ReopenScene", [] { return m::fishing::ReopenScene(); }, 2, false, false, "13. Fishing Scene",
+       false},
       {"claw PLay", [] { return m::claw_machine::PLay(); }, 1, false, false, "#12", false},
   };
   for (const Case& c : cases) {
