@@ -63,7 +63,8 @@ const characters::CastDef kCast{
     .holdables = {"Joypad", "Ball"},
 };
 
-// The arcade's screen button: a big board picture over the cabinet's screen, leading to the hub.
+// The games button: a dart board beside the map button, leading to the hub. It sits in the top corner
+// with the other ways out, clear of the room where characters and their emoji faces are carried.
 void addArcadeButton(rooms::RoomBuilder& room) {
   platform::World& world = room.world();
   platform::Transform& ui = shell_ui::canvas(world, "ArcadeCanvas").transform();
@@ -71,7 +72,7 @@ void addArcadeButton(rooms::RoomBuilder& room) {
   platform::Ref<AdsCallingScript> ref = calling;
   platform::Button& play =
       shell_ui::button(world, ui, "GamesButton", "darts/board",
-                       {.anchor = {0.5f, 1}, .at = {0, -150}, .size = {220, 220}}, [ref] {
+                       {.anchor = {1, 1}, .at = {-330, -120}, .size = {180, 180}}, [ref] {
                          if (auto* c = ref.get()) c->ChangeScene(NamedScene::kGamesHub);
                        });
   room.suspension().buttons.push_back(play.gameObject());
