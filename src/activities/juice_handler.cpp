@@ -2,10 +2,10 @@
 
 #include "activities/allow_drag.h"
 #include "activities/is_glass_check.h"
+#include "core/enable_disable_items.h"
 #include "core/sound_manager.h"
 #include "platform/log.h"
 #include "platform/particle_system.h"
-#include "platform/physics/collider2d.h"
 #include "platform/sprite_renderer.h"
 #include "platform/transform.h"
 #include "world/camera_controller.h"
@@ -85,10 +85,10 @@ platform::Routine JuiceHandler::PourJuice() {
   switchDispensers(true);
 }
 
+// A pour that ends under a pop-up leaves the counter to come back with the room.
 void JuiceHandler::switchDispensers(bool on) {
   for (const auto& ref : juices)
-    if (GameObject* juice = ref.get())
-      if (auto* c = juice->getComponent<platform::Collider2D>()) c->setEnabled(on);
+    if (GameObject* juice = ref.get()) EnableDisableItems::SwitchTapObject(*juice, on);
 }
 
 void JuiceHandler::stream(bool on) {

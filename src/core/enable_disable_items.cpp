@@ -134,6 +134,24 @@ void EnableDisableItems::EnableInteractiveItems() {
   if (hasCameraController) setCameraControllerEnabled(true);
 }
 
+void EnableDisableItems::SwitchTapObject(GameObject& object, bool on) {
+  auto* collider = object.getComponent<platform::Collider2D>();
+  if (!collider) return;
+  if (EnableDisableItems* room = instance.get(); room && room->isSuspended()) {
+    const ObjectList& list = room->tapObject;
+    const auto listed =
+        std::find_if(list.begin(), list.end(), [&](const auto& ref) { return ref.get() == &object; });
+    if (listed != list.end()) {
+      const int index = static_cast<int>(listed - list.begin());
+      auto& wereOff = room->tapObjectWhichAreFalse;
+      wereOff.erase(std::remove(wereOff.begin(), wereOff.end(), index), wereOff.end());
+      if (!on) wereOff.push_back(index);
+      return;
+    }
+  }
+  collider->setEnabled(on);
+}
+
 void EnableDisableItems::setCameraControllerEnabled(bool enabled) {
   bool held = false;
   for (auto camera : hooks().cameras) {

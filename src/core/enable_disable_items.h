@@ -14,6 +14,11 @@
 // room keeps off (the contents of a closed cupboard). Callers that may repeat a freeze keep track
 // of whether they hold one.
 //
+// A tap object that switches its own collider on a timer (a dispenser's pause after a tap, the juice
+// counter while one pours) goes through SwitchTapObject: while the room is frozen that changes what
+// the lift brings back rather than the collider, so the timer neither wakes it under a pop-up nor
+// leaves it dead after.
+//
 // The play world's draggable objects, cupboards and room cameras are its own types: it tells the
 // suspension how to switch them through Hooks (world/suspension_hooks.cpp), so core knows none of
 // them.
@@ -90,6 +95,10 @@ class EnableDisableItems : public platform::Behaviour {
   void EnableInteractiveItems();
 
   bool isSuspended() const { return holders > 0; }
+
+  // Switches a tap object's collider, or, while the current room is frozen and lists the object,
+  // only the state it comes back to.
+  static void SwitchTapObject(platform::GameObject& object, bool on);
 
   static void ResetStatics();
 

@@ -1,5 +1,6 @@
 #include "world/object_generator.h"
 
+#include "core/enable_disable_items.h"
 #include "core/names.h"
 #include "core/sound_manager.h"
 #include "platform/camera.h"
@@ -144,8 +145,9 @@ platform::Vec3 ObjectGenerator::issuePoint() const {
   return transform().position();
 }
 
+// The pause after a tap must not wake a generator in a frozen room, nor leave it off after the lift.
 void ObjectGenerator::setOwnColliderEnabled(bool enabled) {
-  setColliderEnabled(gameObject(), enabled);
+  EnableDisableItems::SwitchTapObject(gameObject(), enabled);
 }
 
 void ObjectGenerator::ResetObject() {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "activities/is_glass_check.h"
+#include "core/enable_disable_items.h"
 #include "platform/particle_system.h"
 #include "platform/physics/collider2d.h"
 #include "platform/sprite_renderer.h"
@@ -133,4 +134,28 @@ TEST(JuiceHandler, NoGlassAFullGlassOrASecondDispenserOnlyHoldTheCamera) {
   EXPECT_FLOAT_EQ(t.height(g, 1), 0.22f);
   EXPECT_EQ(t.height(g, 0), 0.22f);  // its orange juice untouched by the refused tap
   EXPECT_FALSE(t.streaming(0));
+}
+
+// A pop-up over the counter while it pours: the pour ends under it, and the dispensers come back
+// with the room, not before.
+TEST(JuiceHandler, APourEndingInAFrozenRoomLeavesTheDispensersToTheLift) {
+  JuiceCounter t;
+  EnableDisableItems* freeze = nullptr;
+  {
+    auto batch = t.room.batch();
+    freeze = &t.tw->createObject("Suspension").addComponent<EnableDisableItems>();
+    freeze->tapObject = {t.dispensers[0]->gameObject(), t.dispensers[1]->gameObject()};
+  }
+  Interactable& g = t.glass(0);
+  t.tw.frames(1);
+  t.room.tap({-1, 2});
+  t.tw.seconds(1);
+  freeze->DisableInteractiveItems();
+  t.tw.seconds(3);
+  EXPECT_FLOAT_EQ(t.height(g, 0), JuiceHandler::kFull);
+  EXPECT_FALSE(t.tappable(0));
+  EXPECT_FALSE(t.tappable(1));
+  freeze->EnableInteractiveItems();
+  EXPECT_TRUE(t.tappable(0));
+  EXPECT_TRUE(t.tappable(1));
 }

@@ -220,3 +220,28 @@ TEST(SuspensionCameras, EitherRoomCameraIsHeldWhileFrozen) {
     EXPECT_TRUE(camera->enabled());
   }
 }
+
+// A tap object switching itself while the room is frozen changes only what the lift brings back;
+// one the room does not list switches at once.
+TEST_F(Suspension, ATapObjectSwitchedWhileFrozenComesBackAsItLastAsked) {
+  GameObject* unlisted = nullptr;
+  {
+    auto batch = room.batch();
+    unlisted = &room.pickable("Elsewhere", {5, 0});
+  }
+  tw.frames(1);
+  GameObject& on = *suspension->tapObject[0];
+  GameObject& off = *suspension->tapObject[1];
+  suspension->DisableInteractiveItems();
+  EnableDisableItems::SwitchTapObject(on, false);
+  EnableDisableItems::SwitchTapObject(off, true);
+  EnableDisableItems::SwitchTapObject(*unlisted, false);
+  EXPECT_FALSE(on.getComponent<Collider2D>()->enabled());
+  EXPECT_FALSE(off.getComponent<Collider2D>()->enabled());
+  EXPECT_FALSE(unlisted->getComponent<Collider2D>()->enabled());
+  suspension->EnableInteractiveItems();
+  EXPECT_FALSE(on.getComponent<Collider2D>()->enabled());
+  EXPECT_TRUE(off.getComponent<Collider2D>()->enabled());
+  EnableDisableItems::SwitchTapObject(on, true);
+  EXPECT_TRUE(on.getComponent<Collider2D>()->enabled());
+}

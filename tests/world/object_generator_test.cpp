@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "core/enable_disable_items.h"
 #include "platform/physics/collider2d.h"
 #include "platform/sprite_renderer.h"
 #include "support/room_fixture.h"
@@ -249,4 +250,36 @@ TEST_F(Generator, AnObjectHandedOutAgainComesOutAsItFirstDidWhateverItsLastDropW
     EXPECT_EQ(sprite->sortingLayerName, "Default");
     EXPECT_EQ(sprite->sortingOrder, 1);
   }
+}
+
+// A pop-up opened within the pause after a tap: the pause ends under it, yet the bowl stays off
+// until the room comes back, and then answers again.
+TEST_F(Generator, APauseEndingInAFrozenRoomWaitsForTheLift) {
+  EnableDisableItems* freeze = nullptr;
+  {
+    auto batch = room.batch();
+    freeze = &tw->createObject("Suspension").addComponent<EnableDisableItems>();
+    freeze->tapObject = {bowl->gameObject()};
+  }
+  tw.frames(1);
+  auto* collider = bowl->gameObject().getComponent<Collider2D>();
+  room.tap({0, 0});
+  tw.seconds(0.2);
+  freeze->DisableInteractiveItems();
+  tw.seconds(0.6);
+  EXPECT_FALSE(collider->enabled()) << "tappable under the pop-up";
+  room.tap({0, 0});
+  EXPECT_EQ(bowl->currentIndexToActive, 1);
+  EXPECT_FALSE(bowl->arrayOfObjectsHolding[1]->getComponent<Interactable>()->isAllowToDrag);
+  freeze->EnableInteractiveItems();
+  EXPECT_TRUE(collider->enabled()) << "left dead after the lift";
+  room.tap({0, 0});
+  EXPECT_EQ(bowl->currentIndexToActive, 2);
+  // A freeze that lifts within the pause still leaves the bowl off until the pause ends.
+  tw.seconds(0.1);
+  freeze->DisableInteractiveItems();
+  freeze->EnableInteractiveItems();
+  EXPECT_FALSE(collider->enabled());
+  tw.seconds(0.5);
+  EXPECT_TRUE(collider->enabled());
 }
