@@ -20,9 +20,11 @@ void TeaPot::OnCollisionEnter2D(const platform::Collision2D& collision) {
   if (!glass || glass->name != "glass" || transform().parent() ||
       ItemMover::selectedItem.get() != &gameObject())
     return;
-  ItemMover::selectedItem.reset();
+  // A full glass (or a thing that is no vessel) is not poured into, and the pot stays in the finger:
+  // let go there, it would hang in the air drawn above the room.
   auto* check = glass->getComponent<IsGlassCheck>();
   if (!check || check->isCheckGlass) return;
+  ItemMover::selectedItem.reset();
   check->isCheckGlass = true;
   allowDrag(*glass, false);
   allowDrag(gameObject(), false);

@@ -4,6 +4,7 @@
 
 #include "activities/is_glass_check.h"
 #include "platform/physics/rigidbody2d.h"
+#include "platform/sprite_renderer.h"
 #include "support/room_fixture.h"
 
 using namespace platform;
@@ -93,14 +94,17 @@ TEST(TeaPot, CarriedToAnEmptyGlassItFliesTiltsPoursAndComesBack) {
   }
 }
 
-TEST(TeaPot, AgainstAFullGlassItIsLetGoWhereItIs) {
+// A full glass takes no tea: the pot stays in the finger (let go there, it would hang in the air
+// drawn above the room) and drops as any carried thing when the finger lifts.
+TEST(TeaPot, AgainstAFullGlassItStaysInTheFingerAndDropsAsItWouldAnywhere) {
   TeaTable t("Tea Pot", true);
   t.carryToTheGlass();
-  EXPECT_EQ(ItemMover::selectedItem.get(), nullptr);
-  const Vec3 where = t.pot->transform().position();
+  EXPECT_EQ(ItemMover::selectedItem.get(), &t.pot->gameObject());
   t.room.release();
   t.tw.seconds(5);
-  EXPECT_EQ(t.pot->transform().position(), where);
+  EXPECT_EQ(ItemMover::selectedItem.get(), nullptr);
+  for (const auto* r : t.pot->gameObject().getComponentsInChildren<platform::SpriteRenderer>())
+    EXPECT_NE(r->sortingLayerName, "Drag_Layer") << "the pot is not drawn as carried once let go";
   EXPECT_EQ(t.tea->transform().localScale(), Vec3(0, 0, 0));
   EXPECT_TRUE(t.glass->isAllowToDrag);
   EXPECT_TRUE(t.teaPot->enabled());
