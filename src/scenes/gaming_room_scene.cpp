@@ -12,8 +12,8 @@
 #include "platform/world.h"
 #include "scenes/room.h"
 #include "scenes/room_registration.h"
-#include "ui/shell_ui.h"
 #include "shell/scene_table.h"
+#include "ui/shell_ui.h"
 
 namespace {
 
