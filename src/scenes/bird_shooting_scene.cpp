@@ -22,6 +22,7 @@
 #include "platform/ui/virtual_controls.h"
 #include "platform/world.h"
 #include "scenes/menu_managers.h"
+#include "scenes/minigame_parts.h"
 #include "shell/scene_table.h"
 #include "ui/shell_ui.h"
 
@@ -83,23 +84,6 @@ platform::GameObject& sprite(platform::World& world, const std::string& name, co
   return o;
 }
 
-platform::ParticleSystem& burst(platform::World& world, const std::string& name, platform::Color color,
-                                int count) {
-  auto& ps = world.createObject(name).addComponent<platform::ParticleSystem>();
-  ps.playOnAwake = false;
-  ps.loop = false;
-  ps.duration = 0.3f;
-  ps.emissionRate = 0;
-  ps.burstCount = count;
-  ps.startSpeed = 4;
-  ps.startLifetime = 0.8f;
-  ps.startSize = 0.3f;
-  ps.coneAngle = 180;
-  ps.startColor = color;
-  ps.renderer().sortingOrder = 10;
-  return ps;
-}
-
 // A pop-up of the frame's layout: the root, a shade, and the panel with the picture first and the
 // replay and home buttons as children 1 and 2.
 platform::GameObject& popUp(platform::World& world, platform::Transform& ui, const std::string& name,
@@ -120,11 +104,7 @@ platform::GameObject& popUp(platform::World& world, platform::Transform& ui, con
 }
 
 void build(platform::World& world) {
-  shell_ui::addManagers(world);
-  platform::GameObject& camera = world.createObject("Main Camera");
-  camera.tag = "MainCamera";
-  camera.transform().setPosition({0, 0, -10});
-  camera.addComponent<platform::Camera>().orthographicSize = 5;
+  minigame_parts::addManagersAndCamera(world);
   sprite(world, "Background", "birds/background", {0, 0, 0}, {17.8f, 10}, -10);
 
   auto& game = world.createObject("GameConsole").addComponent<GameConsoleScript>();
@@ -152,8 +132,8 @@ void build(platform::World& world) {
   game.maxScore = GameConsoleScript::kPointsPerBird * int(std::size(kFlights));
   game.timerSpeed = 1;
 
-  game.hitPS = burst(world, "FeatherBurst", {1, 1, 1, 1}, 24);
-  game.endPS = burst(world, "EndBurst", {1, 0.824f, 0.247f, 1}, 40);
+  game.hitPS = minigame_parts::burst(world, "FeatherBurst", {.count = 24});
+  game.endPS = minigame_parts::burst(world, "EndBurst", {.color = {1, 0.824f, 0.247f, 1}, .count = 40});
   game.pigeonSound = world.audio().clip("quack");
   game.gunSound = world.audio().clip("shot");
   game.uIClickSound = world.audio().clip("click");

@@ -19,6 +19,7 @@
 #include "platform/ui/image.h"
 #include "platform/world.h"
 #include "scenes/menu_managers.h"
+#include "scenes/minigame_parts.h"
 #include "shell/scene_table.h"
 #include "ui/shell_ui.h"
 
@@ -73,11 +74,7 @@ platform::GameObject& popUp(platform::World& world, platform::Transform& ui, con
 }
 
 void build(platform::World& world) {
-  shell_ui::addManagers(world);
-  platform::GameObject& camera = world.createObject("Main Camera");
-  camera.tag = tags::MainCamera;
-  camera.transform().setPosition({0, 0, -10});
-  camera.addComponent<platform::Camera>().orthographicSize = 5;
+  minigame_parts::addManagersAndCamera(world);
 
   sprite(world, "Background", "darts/background", {0, 0, 0}, {17.8f, 10}, -10);
   platform::GameObject& board = sprite(world, "DartBoard", "darts/board", kBoardCentre, {4.4f, 4.4f}, 0);
@@ -112,21 +109,9 @@ void build(platform::World& world) {
   game.speed = 1.5f;
   game.arrowSpeed = 5;
 
-  platform::GameObject& burst = world.createObject("EndBurst");
-  burst.transform().setPosition(kBoardCentre);
-  auto& ps = burst.addComponent<platform::ParticleSystem>();
-  ps.playOnAwake = false;
-  ps.loop = false;
-  ps.duration = 0.3f;
-  ps.emissionRate = 0;
-  ps.burstCount = 40;
-  ps.startSpeed = 5;
-  ps.startLifetime = 1;
-  ps.startSize = 0.3f;
-  ps.coneAngle = 180;
-  ps.startColor = {1, 0.824f, 0.247f, 1};
-  ps.renderer().sortingOrder = 10;
-  game.endPS = ps;
+  game.endPS = minigame_parts::burst(
+      world, "EndBurst",
+      {.at = kBoardCentre, .color = {1, 0.824f, 0.247f, 1}, .count = 40, .speed = 5, .lifetime = 1});
 
   platform::Ref<DartGameScript> ref = game;
   auto call = [ref](void (DartGameScript::*op)()) {

@@ -23,6 +23,7 @@
 #include "platform/ui/text.h"
 #include "platform/world.h"
 #include "scenes/menu_managers.h"
+#include "scenes/minigame_parts.h"
 #include "shell/scene_table.h"
 #include "ui/shell_ui.h"
 
@@ -78,32 +79,8 @@ std::shared_ptr<const platform::AnimatorController> sway() {
       platform::AnimatorController{.name = "Rod", .clips = {clip}});
 }
 
-platform::ParticleSystem& burst(platform::World& world, const std::string& name, platform::Vec3 at,
-                                platform::Color color, int count) {
-  platform::GameObject& o = world.createObject(name);
-  o.transform().setPosition(at);
-  auto& ps = o.addComponent<platform::ParticleSystem>();
-  ps.playOnAwake = false;
-  ps.loop = false;
-  ps.duration = 0.3f;
-  ps.emissionRate = 0;
-  ps.burstCount = count;
-  ps.startSpeed = 4;
-  ps.startLifetime = 0.8f;
-  ps.startSize = 0.3f;
-  ps.coneAngle = 180;
-  ps.startColor = color;
-  ps.renderer().sortingLayerName = "Drag_Layer";
-  ps.renderer().sortingOrder = 20;
-  return ps;
-}
-
 void build(platform::World& world) {
-  shell_ui::addManagers(world);
-  platform::GameObject& camera = world.createObject("Main Camera");
-  camera.tag = "MainCamera";
-  camera.transform().setPosition({0, 0, -10});
-  camera.addComponent<platform::Camera>().orthographicSize = 5;
+  minigame_parts::addManagersAndCamera(world);
 
   sprite(world, "Pond", "fishing/pond", {0, 0, 0}, {17.8f, 10}, -10);
   auto& game = world.createObject("FishGame").addComponent<FishScript>();
@@ -163,8 +140,12 @@ void build(platform::World& world) {
 
   game.fishCatchingSound = world.audio().clip("splash");
   game.endSound = world.audio().clip("cheer");
-  game.completePS = burst(world, "CatchSplash", {0, 0, 0}, {0.561f, 0.827f, 1, 1}, 30);
-  game.endPS = burst(world, "EndBurst", kBucket, {1, 0.824f, 0.247f, 1}, 40);
+  game.completePS = minigame_parts::burst(
+      world, "CatchSplash",
+      {.color = {0.561f, 0.827f, 1, 1}, .count = 30, .layer = "Drag_Layer", .order = 20});
+  game.endPS = minigame_parts::burst(
+      world, "EndBurst",
+      {.at = kBucket, .color = {1, 0.824f, 0.247f, 1}, .count = 40, .layer = "Drag_Layer", .order = 20});
   game.addingValue = 0.2f;
 
   platform::Ref<FishScript> ref = game;

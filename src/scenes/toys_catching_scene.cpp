@@ -19,6 +19,7 @@
 #include "platform/ui/image.h"
 #include "platform/world.h"
 #include "scenes/menu_managers.h"
+#include "scenes/minigame_parts.h"
 #include "shell/scene_table.h"
 #include "ui/shell_ui.h"
 
@@ -72,29 +73,8 @@ platform::GameObject& clawObject(platform::World& world) {
   return claw;
 }
 
-platform::ParticleSystem& stars(platform::World& world) {
-  auto& ps = world.createObject("CompleteParticle").addComponent<platform::ParticleSystem>();
-  ps.gameObject().transform().setPosition({kShelfX, 0, 0});
-  ps.playOnAwake = false;
-  ps.loop = false;
-  ps.duration = 0.3f;
-  ps.emissionRate = 0;
-  ps.burstCount = 40;
-  ps.startSpeed = 4;
-  ps.startLifetime = 0.9f;
-  ps.startSize = 0.3f;
-  ps.coneAngle = 180;
-  ps.startColor = {1, 0.824f, 0.247f, 1};
-  ps.renderer().sortingOrder = 20;
-  return ps;
-}
-
 void build(platform::World& world) {
-  shell_ui::addManagers(world);
-  platform::GameObject& camera = world.createObject("Main Camera");
-  camera.tag = "MainCamera";
-  camera.transform().setPosition({0, 0, -10});
-  camera.addComponent<platform::Camera>().orthographicSize = 5;
+  minigame_parts::addManagersAndCamera(world);
   sprite(world, "Background", {.name = "gaming_room/background", .size = {17.8f, 10}}, {0, 0, 0}, -10);
   sprite(world, "Machine", {.name = "claw/machine", .size = {11, 8.6f}}, {-2.2f, 0.5f, 0}, -5);
   sprite(world, "Shelf", {.name = "claw/shelf", .size = {2.6f, 7.2f}}, {kShelfX, 1.2f, 0}, -5);
@@ -117,7 +97,9 @@ void build(platform::World& world) {
   game.minY = 0.1f;
   game.maxY = 2.4f;
   game.clawSpeed = 3;
-  game.completePartcile = stars(world);
+  game.completePartcile = minigame_parts::burst(
+      world, "CompleteParticle",
+      {.at = {kShelfX, 0, 0}, .color = {1, 0.824f, 0.247f, 1}, .count = 40, .lifetime = 0.9f, .order = 20});
   game.taskComplete = world.audio().clip("cheer");
   game.tosCatching = game.gameObject().addComponent<platform::AudioSource>(platform::AudioSourceSettings{
       .clip = world.audio().clip("claw_motor"), .loop = true, .playOnAwake = false});
