@@ -105,8 +105,8 @@ void EatingHandler::OnObjectPlaced(Transform& pointObject) {
     showEating(false);
     return;
   }
-  if (!liquid)
-    if (auto* sounds = SoundManager::instance.get()) sounds->PlayEffect(eatingSound);
+  // A drink is heard too: a sip where a food munches.
+  if (auto* sounds = SoundManager::instance.get()) sounds->PlayEffect(liquid ? drinkingSound : eatingSound);
   const platform::Ref<EatingHandler> self(this);
   const platform::Ref<Interactable> eaten(food);
   platform::tweens::scaleTo(f.transform(), 0, GameManager::gameSpeed).onComplete([self, eaten, liquid] {

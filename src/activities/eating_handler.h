@@ -1,8 +1,8 @@
 #pragma once
 // EatingHandler: on a character's mouth area (beside its PlacingObjectData). A food placed on the
 // mouth shrinks away with the eating sound while the mouth shows its eating look, then goes back to
-// where it came from. A full vessel (tag "liquid") is drunk empty the same way; an empty one is
-// refused and settles onto the ground below.
+// where it came from. A full vessel (tag "liquid") is drunk empty the same way, with the drinking
+// sound; an empty one is refused and settles onto the ground below, and the mouth closes again.
 #include "platform/audio_clip.h"
 #include "platform/behaviour.h"
 #include "platform/game_object.h"
@@ -16,7 +16,7 @@ class EatingHandler : public platform::Behaviour {
   platform::Ref<platform::GameObject> mouthNotEating;
   platform::Ref<platform::GameObject> mouthEating;
   platform::AudioClipRef eatingSound;
-  platform::AudioClipRef drinkingSound;  // kept for drinks, which are drunk in silence
+  platform::AudioClipRef drinkingSound;  // played when a full vessel is drunk
 
   void Start() override;
   void OnEnable() override;

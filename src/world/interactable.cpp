@@ -13,6 +13,7 @@
 #include "platform/transform_tweens.h"
 #include "platform/ui/canvas.h"
 #include "platform/world.h"
+#include "world/character_manager.h"
 #include "world/item_mover.h"
 #include "world/loop_audio.h"
 #include "world/placing_object_data.h"
@@ -48,6 +49,14 @@ Vec2 xy(const Vec3& v) {
 // A thing coming to rest on the floor knocks softly; a character has its own sound when let go.
 void thudOnFloor(const Interactable& item) {
   if (!item.isCharacter()) SoundManager::PlayTouchSound(&SoundManager::floorDropSound);
+}
+
+// The mouth area of the character that owns it.
+bool isMouth(const platform::GameObject& area) {
+  const auto* data = area.getComponent<PlacingObjectData>();
+  const platform::GameObject* owner = data ? data->character.get() : nullptr;
+  const auto* character = owner ? owner->getComponent<CharacterManager>() : nullptr;
+  return character && character->mouth.get() == &area.transform();
 }
 
 bool isCharacterObject(const platform::GameObject& o) {
@@ -131,6 +140,17 @@ void Interactable::SearchDrop() {
     }
   }
   dropFoundNothing();
+}
+
+// A character stands in front of the room, and its mouth is the one small place a child aims a
+// food at: a room area behind the head (the counter, the glass stand) found as well comes earlier
+// in the query and would otherwise take the food off the mouth. Hands keep the query's order, so a
+// thing let go on the hand of a character sitting on the bed goes onto the bed.
+void Interactable::orderDropCandidates(DropPass pass, std::vector<platform::Collider2D*>& found) const {
+  if (pass != DropPass::AtObject) return;
+  std::stable_partition(found.begin(), found.end(), [this](const platform::Collider2D* c) {
+    return acceptedAreaIndex(*c) >= 0 && isMouth(c->gameObject());
+  });
 }
 
 Interactable::PassPlan Interactable::planDropPass(DropPass pass,

@@ -128,7 +128,8 @@ class Interactable : public platform::Behaviour {
   // rules of one kind of thing; Interactable's own are those of a plain object.
   void SearchDrop();
   virtual float dropRadius() const { return boundsArea * 0.25f; }
-  virtual void orderDropCandidates(DropPass, std::vector<platform::Collider2D*>&) const {}
+  // A plain object looks at the characters' mouths it may go to first (see the .cpp).
+  virtual void orderDropCandidates(DropPass pass, std::vector<platform::Collider2D*>& found) const;
   virtual PassPlan planDropPass(DropPass pass, const std::vector<platform::Collider2D*>& found);
   // n: the collider's place in its pass; last: it is the pass's last.
   virtual DropMet dropMeets(DropPass pass, platform::Collider2D& collider, std::size_t n, bool last);

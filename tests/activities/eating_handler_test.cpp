@@ -26,6 +26,7 @@ struct Eating : ::testing::Test {
     handler->mouthEating = *open;
     handler->mouthNotEating = *closed;
     handler->eatingSound = silentClip(tw.world(), "munch");
+    handler->drinkingSound = silentClip(tw.world(), "sip");
   }
   // A thing resting on the shelf's first point that may go onto the shelf and the mouth.
   Interactable& thing(const std::string& name, const std::string& tag = "Untagged") {
@@ -117,7 +118,7 @@ TEST_F(Eating, VesselsAtTheMouth) {
     Interactable& v = vessel(c.name, c.full, c.children);
     const int soundsBefore = static_cast<int>(soundsStarted(tw.world()).size());
     feed(v);
-    // Refused or drunk, the mouth ends closed; a drink makes no eating sound.
+    // Refused or drunk, the mouth ends closed; a drink is sipped, not munched.
     tw.seconds(0.6);
     EXPECT_FALSE(eatingLook());
     EXPECT_FALSE(v.gameObject().getComponent<IsGlassCheck>()->isCheckGlass);
@@ -129,8 +130,12 @@ TEST_F(Eating, VesselsAtTheMouth) {
       EXPECT_TRUE(v.isOnGround);
     }
     const auto sounds = soundsStarted(tw.world());
-    for (int i = soundsBefore; i < static_cast<int>(sounds.size()); ++i)
+    int sips = 0;
+    for (int i = soundsBefore; i < static_cast<int>(sounds.size()); ++i) {
       EXPECT_NE(sounds[i], "munch@SoundManager");
+      sips += sounds[i] == "sip@SoundManager";
+    }
+    EXPECT_EQ(sips, c.drunk ? 1 : 0) << "a drink is sipped once; a refused vessel makes no drinking sound";
     tw->destroy(v.gameObject());
     tw.frames(1);
   }

@@ -1,0 +1,95 @@
+// The kitchen's drinks with the family: what a child carries to a mouth is eaten or drunk there,
+// whatever room area lies behind the head.
+#include <gtest/gtest.h>
+
+#include "activities/is_glass_check.h"
+#include "platform/physics/collider2d.h"
+#include "platform/sprite_renderer.h"
+#include "platform/ui/button.h"
+#include "platform/world.h"
+#include "scenes/room_play.h"
+#include "support/test_world.h"
+#include "world/character_bar_controller.h"
+#include "world/character_manager.h"
+#include "world/furniture_sounds.h"
+#include "world/interactable.h"
+
+using namespace platform;
+using namespace testing_support;
+
+namespace {
+
+class KitchenDrinks : public RoomScene {
+ protected:
+  KitchenDrinks() { load("2-Kitchen"); }
+
+  void openBar() {
+    tw.seconds(0.9);
+    CharacterBarController::instance->characterPanelTransform->gameObject().getComponent<Button>()->click();
+    tw.seconds(1.1);
+  }
+  // Carries the character (held by the middle of its collider) to stand at `feet`.
+  CharacterManager& standAt(const std::string& name, Vec3 feet) {
+    auto& c = *tw->find(name)->getComponent<CharacterManager>();
+    look((c.transform().position().x + feet.x) / 2);  // both in view; the bar goes with the camera
+    tw.frames(1);
+    const Bounds b = c.gameObject().getComponent<Collider2D>()->bounds();
+    const Vec3 grip{b.center.x, b.center.y, 0};
+    dragPixels(tw, pixelOf(tw, grip), pixelOf(tw, feet + (grip - c.transform().position())));
+    return c;
+  }
+  int played(const std::string& clip, std::size_t since) {
+    const auto sounds = soundsStarted(tw.world());
+    int n = 0;
+    for (std::size_t i = since; i < sounds.size(); ++i) n += sounds[i] == clip + "@SoundManager";
+    return n;
+  }
+};
+
+}  // namespace
+
+// Mia stands in front of the glass stand (her mouth over it) or of the table (her mouth over the
+// table top): the full glass brought from the floor and the banana taken from the table are drunk and
+// eaten at her mouth, not put down on what lies behind her head.
+TEST_F(KitchenDrinks, WhatIsLetGoOnAMouthOverARoomAreaIsEatenOrDrunkThere) {
+  tapObject("OrangeDispenser");
+  tw.seconds(3);
+  auto* glass = tw->find("glass");
+  ASSERT_TRUE(glass->getComponent<IsGlassCheck>()->isCheckGlass) << "the dispenser filled the glass";
+  // Onto the floor between the balloon and the toy car.
+  const Vec3 floor{1.8f, -2.4f, 0};
+  look(0);
+  tw.frames(1);
+  dragPixels(tw, pixelOf(tw, glass->transform().position()), pixelOf(tw, floor));
+  ASSERT_EQ(glass->transform().parent(), nullptr);
+  ASSERT_TRUE(glass->getComponent<Interactable>()->isOnGround);
+  openBar();
+
+  struct Case {
+    const char* what;
+    Vec3 feet;
+    const char* sound;
+  };
+  for (const Case& c : {Case{"glass", {-0.85f, -4.7f, 0}, "sip"}, Case{"Banana", {7.3f, -2, 0}, "munch"}}) {
+    SCOPED_TRACE(c.what);
+    CharacterManager& mia = standAt("Mia", c.feet);
+    const Transform& mouth = *mia.mouth.get();
+    auto& item = *tw->find(c.what)->getComponent<Interactable>();
+    const Transform* home = item.transform().parent();
+    const std::size_t before = soundsStarted(tw.world()).size();
+    const Vec3 from = item.transform().position();
+    look(from.x);
+    tw.frames(1);
+    dragPixels(tw, pixelOf(tw, from), pixelOf(tw, mouth.position()), 12, 0.3);
+    EXPECT_EQ(item.transform().parent(), mouth.child(0)) << "it went onto her mouth";
+    tw.seconds(1.5);
+    EXPECT_EQ(played(c.sound, before), 1);
+    if (auto* vessel = item.gameObject().getComponent<IsGlassCheck>()) {
+      EXPECT_FALSE(vessel->isCheckGlass) << "drunk empty";
+      EXPECT_EQ(item.transform().parent()->parent()->gameObject().name, "GlassStand") << "back on its stand";
+    } else {
+      EXPECT_EQ(item.transform().parent(), home) << "back on its point of the table";
+    }
+    EXPECT_EQ(restingPlace(tw, find(c.what)), "start");
+  }
+}
