@@ -11,12 +11,15 @@
 // and things dropped above the room settle at the floor's y (-3.4). Furniture stands at the back
 // of the floor (its feet at y -2.6). Areas sit over the tops they belong to; their points are where
 // the centre of a placed thing goes.
+#include "activities/glasses_script.h"
 #include "core/names.h"
+#include "platform/sprite_renderer.h"
 #include "scenes/kitchen_drinks.h"
 #include "scenes/panels_builder.h"
 #include "scenes/room.h"
 #include "scenes/room_registration.h"
 #include "shell/scene_table.h"
+#include "world/interactable.h"
 
 namespace {
 
@@ -400,6 +403,20 @@ const std::vector<ItemDef> kItems{
      .isOnGround = false},
 };
 
+// The family's glasses are kept on the dish rack's board, at the middle of the room: its origin,
+// where a thing with a glassesScript drifts whenever it is left loose (on the floor, anywhere a drop
+// ends without a place), so they are never lost out of sight. Worn or put on the table they stay.
+constexpr platform::Vec3 kGlassesHome{0, 0, 0};
+constexpr int kOverTheRack = 8;  // in front of the rack and its plates
+
+void keepTheGlassesHome(rooms::RoomBuilder& room) {
+  platform::GameObject* glasses = room.named("Glasses");
+  if (!glasses) return;
+  glasses->getComponent<Interactable>()->isOnGround = false;
+  glasses->getComponent<platform::SpriteRenderer>()->sortingOrder = kOverTheRack;
+  glasses->addComponent<glassesScript>();
+}
+
 // The family at the kitchen table: a chair to sit on, and the food and toys they may hold.
 const characters::CastDef kCast{
     .furniture = {{.name = "KitchenChair",
@@ -418,7 +435,7 @@ const characters::CastDef kCast{
                   "Milk", "Teddy", "Ball"},
     .foods = {"Bread", "Cheese", "Carrot", "Cupcake", "Apple", "Banana", "Orange", "IceCream", "Yogurt",
               "Cookies", "Pear", "Grapes", "Strawberry", "Tomato", "glass", "Cup", "Cone ", "Chicken Piece"},
-    .props = characters::familyProps({-10.5f, -3.6f, 0}, {-4.6f, -3.9f, 0}, {1.6f, -3.8f, 0},
+    .props = characters::familyProps(kGlassesHome, {-4.6f, -3.9f, 0}, {1.6f, -3.8f, 0},
                                      {"TableTop", "CounterTop"}),
 };
 
@@ -439,6 +456,7 @@ const rooms::RoomDef kRoom{
     .extras =
         [](rooms::RoomBuilder& room) {
           kitchen::addDrinks(room);
+          keepTheGlassesHome(room);
           rooms::AddKitchenPanels(room);
         },
 };

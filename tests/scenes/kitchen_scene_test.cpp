@@ -17,6 +17,7 @@
 #include "world/interactable.h"
 #include "world/item_mover.h"
 #include "world/locker_object.h"
+#include "world/placing_object_data.h"
 
 using namespace platform;
 using namespace testing_support;
@@ -130,6 +131,28 @@ TEST_F(KitchenScene, ThingsOnTheFloorDrawInFrontOfThoseStandingHigher) {
   dragPixels(tw, pixelOf(tw, carAt), pixelOf(tw, {carAt.x, -4.4f, 0}));
   EXPECT_EQ(car.transform().position().y, -4.4f);
   EXPECT_GT(car.GetLowesetSortingOrder(), teddy.GetHighestSortingOrder());
+}
+
+// The family's glasses are kept on the dish rack's board at the room's origin: let go loose on the
+// floor they float back there, put on the counter they stay.
+TEST_F(KitchenScene, TheGlassesLeftLooseFloatHomeToTheDishRackAndStayWherePut) {
+  const StartPlace& glasses = find("Glasses");
+  Transform& t = glasses.item->transform();
+  ASSERT_EQ(glasses.position, (Vec3{0, 0, 0}));
+  const Vec3 floor{5, -3, 0};
+  dragPixels(tw, pixelOf(tw, glasses.position), pixelOf(tw, floor), 12, 0.1);
+  const float away = glm::length(t.position());
+  EXPECT_GT(away, 4) << "let go on the floor";
+  tw.seconds(0.4);
+  EXPECT_LT(glm::length(t.position()), away) << "on its way home";
+  tw.seconds(1);
+  EXPECT_EQ(restingPlace(tw, glasses), "start");
+  const Transform& counter = *tw->find("CounterTop")->getComponent<PlacingObjectData>()->arrayOfPoints[4];
+  look(counter.position().x / 2);
+  tw.frames(1);
+  dragPixels(tw, pixelOf(tw, t.position()), pixelOf(tw, counter.position()), 12, 2);
+  EXPECT_EQ(t.parent(), &counter);
+  EXPECT_EQ(restingPlace(tw, glasses), "area");
 }
 
 TEST_F(KitchenScene, TheFridgeGivesOutItsFoodOnlyWhileOpenAndKeepsWhatIsPutIn) {
