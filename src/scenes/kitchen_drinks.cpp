@@ -27,8 +27,22 @@ namespace kitchen {
 constexpr Vec3 kStand{-0.85f, -3.2f, 0};
 constexpr Vec3 kGrill{-8.6f, -2.9f, 0};
 
+// The dispensers hang side by side over the stand, each as big as the oven door: the box is the tap
+// target, the spout below it leans in over the glass.
+constexpr Vec2 kDispenserSize{1.5f, 1.9f};
+constexpr Vec2 kDispenserBox{1.5f, 1.25f};
+constexpr float kDispenserBoxRise = 0.27f;  // the box's middle above the sprite's
+constexpr float kDispenserY = -1.4f;        // the spouts end just over the glass's rim
+constexpr float kSpout = 0.615f;            // the spout's end, out from the dispenser's middle
+
 const std::vector<rooms::SpriteDef> kDrinkFurniture{
     {.name = "Grill", .sprite = "kitchen/grill", .position = kGrill, .size = {1.8f, 1.4f}, .order = 3},
+    // The drip tray the glass stands in, drawn behind it.
+    {.name = "GlassStandTray",
+     .sprite = "kitchen/glass_stand",
+     .position = {kStand.x, kStand.y - 0.42f, 0},
+     .size = {1.1f, 0.3f},
+     .order = 5},
 };
 
 const std::vector<rooms::AreaDef> kDrinkAreas{
@@ -134,8 +148,16 @@ struct Dispenser {
 };
 
 const Dispenser kDispensers[]{
-    {"OrangeDispenser", "kitchen/dispenser_orange", -1.35f, 0.28f, {1, 0.62f, 0.11f, 1}},
-    {"AppleDispenser", "kitchen/dispenser_apple", -0.35f, -0.28f, {0.49f, 0.81f, 0.35f, 1}},
+    {"OrangeDispenser",
+     "kitchen/dispenser_orange",
+     kStand.x - kDispenserSize.x / 2,
+     kSpout,
+     {1, 0.62f, 0.11f, 1}},
+    {"AppleDispenser",
+     "kitchen/dispenser_apple",
+     kStand.x + kDispenserSize.x / 2,
+     -kSpout,
+     {0.49f, 0.81f, 0.35f, 1}},
 };
 
 // The glass's drinks in their order as children: the tea first (it grows by scale), then one juice
@@ -158,12 +180,14 @@ void juiceCounter(rooms::RoomBuilder& room, GameObject& glassStand) {
   int index = 1;
   for (const Dispenser& d : kDispensers) {
     GameObject& o = world.createObject(d.name);
-    o.transform().setPosition({d.x, -1.75f, 0});
-    o.addComponent<platform::SpriteRenderer>(platform::Sprite{.name = d.sprite, .size = {0.9f, 1.2f}})
+    o.transform().setPosition({d.x, kDispenserY, 0});
+    o.addComponent<platform::SpriteRenderer>(platform::Sprite{.name = d.sprite, .size = kDispenserSize})
         .sortingOrder = 3;
-    o.addComponent<platform::BoxCollider2D>().setSize({0.9f, 1.2f});
+    auto& box = o.addComponent<platform::BoxCollider2D>();
+    box.setSize(kDispenserBox);
+    box.setOffset({0, kDispenserBoxRise});
     o.addComponent<SortOrderScript>();
-    stream(world, o, "Stream", {d.nozzle, -0.55f, 0}, d.juice, 180);
+    stream(world, o, "Stream", {d.nozzle, -kDispenserSize.y / 2 + 0.03f, 0}, d.juice, 180);
     auto& h = o.addComponent<JuiceHandler>();
     h.placingObjectOfGlass = glassStand;
     h.index = index++;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "activities/is_glass_check.h"
+#include "platform/input.h"
 #include "platform/physics/collider2d.h"
 #include "platform/sprite_renderer.h"
 #include "platform/ui/button.h"
@@ -13,6 +14,7 @@
 #include "world/character_manager.h"
 #include "world/furniture_sounds.h"
 #include "world/interactable.h"
+#include "world/item_mover.h"
 
 using namespace platform;
 using namespace testing_support;
@@ -91,5 +93,29 @@ TEST_F(KitchenDrinks, WhatIsLetGoOnAMouthOverARoomAreaIsEatenOrDrunkThere) {
       EXPECT_EQ(item.transform().parent(), home) << "back on its point of the table";
     }
     EXPECT_EQ(restingPlace(tw, find(c.what)), "start");
+  }
+}
+
+// Each dispenser takes a fingertip anywhere on its box, right up to its corners, and nothing of its
+// neighbours (the other dispenser, the stove, the crate, the balloon) takes the touch instead.
+TEST_F(KitchenDrinks, EachDispenserAnswersAFingerAnywhereOnItsBox) {
+  // A full glass on the stand: a tap is only taken (no pour switches the dispensers off).
+  tw->find("glass")->getComponent<IsGlassCheck>()->isCheckGlass = true;
+  look(tw->find("GlassStand")->transform().position().x);
+  for (const char* name : {"OrangeDispenser", "AppleDispenser"}) {
+    GameObject& dispenser = *tw->find(name);
+    const Bounds box = dispenser.getComponent<Collider2D>()->bounds();
+    EXPECT_GE(box.size.x, 1.4f) << name;
+    EXPECT_GE(box.size.y, 1.2f) << name;
+    const Vec2 inset = Vec2{box.size.x, box.size.y} * 0.5f - Vec2{0.15f, 0.15f};
+    for (const Vec2 corner : {Vec2{-1, -1}, Vec2{1, -1}, Vec2{-1, 1}, Vec2{1, 1}, Vec2{0, 0}}) {
+      const Vec3 at{box.center.x + corner.x * inset.x, box.center.y + corner.y * inset.y, 0};
+      tw.frames(1);
+      tw->input().touchDown(0, pixelOf(tw, at));
+      tw.frames(1);
+      EXPECT_EQ(ItemMover::instance->tappedItem.get(), &dispenser) << name << " at " << at.x << ", " << at.y;
+      tw->input().touchUp(0);
+      tw.frames(2);
+    }
   }
 }
