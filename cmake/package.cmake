@@ -1,6 +1,6 @@
 # The Debian package (`make package`, CPack): the game in /usr/games with its assets in
-# /usr/share/playhouse, a desktop entry, hicolor icons rendered from the game's own house icon, and
-# AppStream metainfo with a screenshot made by the headless runner. Only the regular (non-sanitizer)
+# /usr/share/playhouse, a desktop entry, hicolor icons rendered from the game's own house icon,
+# AppStream metainfo with a screenshot made by the headless runner, and a manual page from --help. Only the regular (non-sanitizer)
 # build packages; tests/app/deb_package.cmake installs the package into a scratch root and plays it.
 if(PLAYHOUSE_SANITIZE)
   return()
@@ -65,6 +65,14 @@ add_custom_command(OUTPUT "${package_data}/changelog.gz"
   COMMAND gzip -9nkf "${package_data}/changelog"
   DEPENDS "${package_data}/changelog" VERBATIM)
 list(APPEND package_outputs "${package_data}/changelog.gz")
+# The manual page, written from --help (cmake/manpage.cmake).
+add_custom_command(OUTPUT "${package_data}/playhouse.6.gz"
+  COMMAND ${CMAKE_COMMAND} -DPLAYHOUSE=$<TARGET_FILE:playhouse> -DOUT=${package_data}/playhouse.6
+          -P "${CMAKE_SOURCE_DIR}/cmake/manpage.cmake"
+  COMMAND gzip -9nf "${package_data}/playhouse.6"
+  DEPENDS playhouse "${CMAKE_SOURCE_DIR}/cmake/manpage.cmake" VERBATIM)
+list(APPEND package_outputs "${package_data}/playhouse.6.gz")
+install(FILES "${package_data}/playhouse.6.gz" DESTINATION share/man/man6)
 add_custom_target(package_data ALL DEPENDS ${package_outputs})
 
 install(TARGETS playhouse_installed RUNTIME DESTINATION games)

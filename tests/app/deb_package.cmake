@@ -73,10 +73,11 @@ set(game "${root}${PREFIX}/games/${exec}")
 if(exec STREQUAL "" OR NOT EXISTS "${game}" OR IS_DIRECTORY "${game}")
   message(FATAL_ERROR "${desktop}: Exec '${exec}' is not a program of the package (${game})")
 endif()
-foreach(icon 16x16/apps/playhouse.png 32x32/apps/playhouse.png 48x48/apps/playhouse.png
-        256x256/apps/playhouse.png scalable/apps/playhouse.svg)
-  if(NOT EXISTS "${root}${PREFIX}/share/icons/hicolor/${icon}")
-    message(FATAL_ERROR "the package has no icon hicolor/${icon}")
+foreach(file icons/hicolor/16x16/apps/playhouse.png icons/hicolor/32x32/apps/playhouse.png
+        icons/hicolor/48x48/apps/playhouse.png icons/hicolor/256x256/apps/playhouse.png
+        icons/hicolor/scalable/apps/playhouse.svg man/man6/playhouse.6.gz)
+  if(NOT EXISTS "${root}${PREFIX}/share/${file}")
+    message(FATAL_ERROR "the package has no share/${file}")
   endif()
 endforeach()
 
