@@ -149,7 +149,7 @@ std::string usageText() {
       "  --fullscreen        start the window full screen\n"
       "  --exit-after-first-frame  print the start-up time to the first window frame and quit\n"
       "  --version           print the version and quit\n"
-      "  --help              show this text\n"
+      "  --help              show this text (also -h)\n"
       "exit codes:\n";
   const std::pair<int, const char*> codes[] = {
       {kExitOk, "the run ended (a script ran to its end)"},
