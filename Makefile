@@ -1,7 +1,7 @@
 # Thin wrapper over the CMake presets. `make run` and `make test` work on a new machine.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps release asan debug fuzz-build run test bench fuzz clean format
+.PHONY: deps release asan debug fuzz-build run test bench fuzz clean format package
 
 deps:
 	scripts/install-deps
@@ -30,6 +30,10 @@ test: release asan fuzz-build
 	ctest --preset release -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
 	ctest --preset fuzz -j $(JOBS)
+
+# The Debian package (CPack) in build/release: playhouse_VERSION_ARCH.deb.
+package: release
+	cmake --build --preset release --target package
 
 bench: release
 	scripts/run-benchmarks build/release

@@ -11,6 +11,7 @@
 #include "app/scene_check.h"
 #include "app/script.h"
 #include "app/window_runner.h"
+#include "platform/asset_path.h"
 
 namespace {
 
@@ -23,11 +24,19 @@ int usageError(const std::string& message) {
 
 int main(int argc, char** argv) {
   const auto mainEntered = std::chrono::steady_clock::now();
+#ifdef PLAYHOUSE_INSTALLED_ASSETS
+  // The packaged game (cmake/package.cmake) reads its assets where the package put them.
+  platform::setBuiltInAssetRoot(PLAYHOUSE_INSTALLED_ASSETS);
+#endif
   auto parsed = app::parseOptions(argc, argv);
   if (auto* error = std::get_if<std::string>(&parsed)) return usageError(*error);
   app::Options& options = std::get<app::Options>(parsed);
   if (options.help) {
     std::cout << app::usageText();
+    return app::kExitOk;
+  }
+  if (options.version) {
+    std::cout << app::versionText();
     return app::kExitOk;
   }
   if (auto error = app::unknownSceneError(options.scene)) return usageError(*error);

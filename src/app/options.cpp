@@ -1,7 +1,9 @@
 #include "app/options.h"
 
 #include <chrono>
+#include <utility>
 
+#include "app/exit_codes.h"
 #include "app/in_quotes.h"
 #include "app/numbers.h"
 #include "platform/gfx/frame_limits.h"
@@ -57,6 +59,8 @@ std::variant<Options, std::string> parseOptions(int argc, const char* const* arg
 
     if (arg == "--help" || arg == "-h") {
       o.help = true;
+    } else if (arg == "--version") {
+      o.version = true;
     } else if (arg == "--headless") {
       o.headless = true;
     } else if (arg == "--fullscreen") {
@@ -126,24 +130,41 @@ std::variant<Options, std::string> parseOptions(int argc, const char* const* arg
 }
 
 std::string usageText() {
-  return "usage: playhouse [options]\n"
-         "  --headless          run without a window at fixed 1/60 s frames; output goes to stdout\n"
-         "  --scene NAME        the scene to start in (default: " +
-         std::string(kDefaultScene) +
-         ")\n"
-         "  --script FILE       play a replay script (headless; see docs/scripts.md)\n"
-         "  --seconds S         run length without a script (headless default: 5; the window: until closed)\n"
-         "  --screenshot FILE   write the last frame as a PNG\n"
-         "  --data-dir DIR      folder of the settings file settings.db\n"
-         "  --offline           the device reports no network reachability\n"
-         "  --ads FILE          how the simulated ad networks behave (see docs/ads.md)\n"
-         "  --seed N            seed of the game's random numbers (default: 1)\n"
-         "  --clock UTC         headless: the UTC time at the start, YYYY-MM-DDTHH:MM:SSZ (default: from the "
-         "seed)\n"
-         "  --size WxH          window or headless frame size in pixels (default: 1280x720)\n"
-         "  --fullscreen        start the window full screen\n"
-         "  --exit-after-first-frame  print the start-up time to the first window frame and quit\n"
-         "  --help              show this text\n";
+  std::string text =
+      "usage: playhouse [options]\n"
+      "  --headless          run without a window at fixed 1/60 s frames; output goes to stdout\n"
+      "  --scene NAME        the scene to start in (default: " +
+      std::string(kDefaultScene) +
+      ")\n"
+      "  --script FILE       play a replay script (headless; see docs/scripts.md)\n"
+      "  --seconds S         run length without a script (headless default: 5; the window: until closed)\n"
+      "  --screenshot FILE   write the last frame as a PNG\n"
+      "  --data-dir DIR      folder of the settings file settings.db\n"
+      "  --offline           the device reports no network reachability\n"
+      "  --ads FILE          how the simulated ad networks behave (see docs/ads.md)\n"
+      "  --seed N            seed of the game's random numbers (default: 1)\n"
+      "  --clock UTC         headless: the UTC time at the start, YYYY-MM-DDTHH:MM:SSZ (default: from the "
+      "seed)\n"
+      "  --size WxH          window or headless frame size in pixels (default: 1280x720)\n"
+      "  --fullscreen        start the window full screen\n"
+      "  --exit-after-first-frame  print the start-up time to the first window frame and quit\n"
+      "  --version           print the version and quit\n"
+      "  --help              show this text (also -h)\n"
+      "exit codes:\n";
+  const std::pair<int, const char*> codes[] = {
+      {kExitOk, "the run ended (a script ran to its end)"},
+      {kExitFailed,
+       "it failed: no window could be opened, or something asked for could not be done (a screenshot)"},
+      {kExitUsage, "a bad command line or script, or an unknown scene: nothing ran"},
+      {kExitUnresolved, "a script named an object (@NAME) that could not be found"},
+      {kExitBrokenAsset, "a headless run met a broken or missing asset and drew or played its placeholder"},
+  };
+  for (const auto& [code, meaning] : codes) text += "  " + std::to_string(code) + "  " + meaning + "\n";
+  return text;
+}
+
+std::string versionText() {
+  return std::string("playhouse ") + PLAYHOUSE_VERSION + "\n";
 }
 
 }  // namespace app

@@ -20,6 +20,7 @@ inline constexpr double kDefaultHeadlessSeconds = 5;
 
 struct Options {
   bool help = false;
+  bool version = false;
   bool headless = false;
   bool fullscreen = false;
   bool offline = false;
@@ -48,7 +49,10 @@ struct Options {
 // A repeated option takes its last value.
 std::variant<Options, std::string> parseOptions(int argc, const char* const* argv);
 
-// The --help text.
+// The --help text: every option on a line of its own, then the exit codes.
 std::string usageText();
+
+// The --version line, "playhouse VERSION" (the version the package carries too).
+std::string versionText();
 
 }  // namespace app

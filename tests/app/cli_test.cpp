@@ -191,6 +191,11 @@ TEST_F(Cli, HeadlessRunWritesItsRecordToStandardOutput) {
   Outcome help = run("--help");
   EXPECT_EQ(help.code, 0);
   EXPECT_TRUE(help.out.starts_with("usage: playhouse [options]\n")) << help.out;
+  Outcome version = run("--version");
+  EXPECT_EQ(version.code, 0);
+  EXPECT_TRUE(version.out.starts_with("playhouse ")) << version.out;
+  EXPECT_EQ(std::count(version.out.begin(), version.out.end(), '\n'), 1) << version.out;
+  EXPECT_EQ(version.err, "");
 }
 
 }  // namespace

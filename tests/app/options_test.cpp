@@ -2,7 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
 #include <vector>
+
+#include "app/exit_codes.h"
 
 namespace {
 
@@ -19,6 +26,7 @@ TEST(Options, DefaultsWithoutArguments) {
   const Options& o = std::get<Options>(result);
   EXPECT_FALSE(o.headless);
   EXPECT_FALSE(o.help);
+  EXPECT_FALSE(o.version);
   EXPECT_EQ(o.scene, app::kDefaultScene);
   EXPECT_FALSE(o.script);
   EXPECT_FALSE(o.seconds);
@@ -35,11 +43,12 @@ TEST(Options, DefaultsWithoutArguments) {
 TEST(Options, ParsesEveryOption) {
   auto result = parse({"--headless", "--scene", "Kitchen", "--script", "a/b.script", "--screenshot",
                        "out.png", "--data-dir", "/tmp/ph", "--offline", "--seed", "18446744073709551615",
-                       "--size", "640x480", "--fullscreen", "--help"});
+                       "--size", "640x480", "--fullscreen", "--help", "--version"});
   ASSERT_TRUE(std::holds_alternative<Options>(result)) << std::get<std::string>(result);
   const Options& o = std::get<Options>(result);
   EXPECT_TRUE(o.headless);
   EXPECT_TRUE(o.help);
+  EXPECT_TRUE(o.version);
   EXPECT_TRUE(o.offline);
   EXPECT_TRUE(o.fullscreen);
   EXPECT_EQ(o.scene, "Kitchen");
@@ -136,6 +145,9 @@ TEST(Options, RejectsBadArgumentsWithOneLineNamingTheOption) {
       {{"--screenshot"}, "--screenshot needs a value"},
       {{"--frobnicate"}, "unknown option '--frobnicate' (see --help)"},
       {{"--scene=Kitchen"}, "unknown option '--scene=Kitchen' (see --help)"},
+      {{"--version=2"}, "unknown option '--version=2' (see --help)"},
+      {{"-v"}, "unknown option '-v' (see --help)"},
+      {{"--version", "2"}, "unexpected argument '2' (see --help)"},
       {{"Kitchen"}, "unexpected argument 'Kitchen' (see --help)"},
       {{"--headless", "--script", "a.script", "--seconds", "2"},
        "--seconds cannot be combined with --script (the script sets the run length)"},
@@ -148,6 +160,44 @@ TEST(Options, RejectsBadArgumentsWithOneLineNamingTheOption) {
     ASSERT_TRUE(std::holds_alternative<std::string>(result)) << c.error;
     EXPECT_EQ(std::get<std::string>(result), c.error);
   }
+}
+
+// --help has one line for each option the README's command-line table documents (and no other), each
+// an option the parser knows, then one line for each exit code.
+TEST(Options, HelpHasALineForEveryOptionAndEveryExitCode) {
+  std::set<std::string> documented;
+  std::ifstream readme(std::string(PLAYHOUSE_SOURCE_DIR) + "/README.md");
+  for (std::string line; std::getline(readme, line);)
+    if (line.starts_with("| `--")) documented.insert(line.substr(3, line.find_first_of(" `", 3) - 3));
+  ASSERT_FALSE(documented.empty());
+
+  std::map<std::string, int> helpLines;
+  std::map<int, int> codeLines;
+  std::istringstream help(app::usageText());
+  for (std::string line; std::getline(help, line);) {
+    if (line.starts_with("  --")) {
+      const std::string option = line.substr(2, line.find(' ', 2) - 2);
+      ++helpLines[option];
+      // A placeholder in capitals after the option means it takes a value.
+      std::vector<const char*> args{option.c_str()};
+      const std::string rest = line.substr(2 + option.size());
+      const std::size_t word = rest.find_first_not_of(' ');
+      if (word != std::string::npos && std::isupper(static_cast<unsigned char>(rest[word])))
+        args.push_back("1");
+      auto parsed = parse(args);
+      if (auto* error = std::get_if<std::string>(&parsed)) {
+        EXPECT_FALSE(error->starts_with("unknown option")) << line << ": " << *error;
+      }
+    } else if (line.size() > 3 && line.starts_with("  ") &&
+               std::isdigit(static_cast<unsigned char>(line[2]))) {
+      ++codeLines[line[2] - '0'];
+    }
+  }
+  for (const std::string& option : documented) EXPECT_EQ(helpLines[option], 1) << option;
+  for (const auto& [option, count] : helpLines) EXPECT_TRUE(documented.contains(option)) << option;
+  for (const int code :
+       {app::kExitOk, app::kExitFailed, app::kExitUsage, app::kExitUnresolved, app::kExitBrokenAsset})
+    EXPECT_EQ(codeLines[code], 1) << code;
 }
 
 }  // namespace

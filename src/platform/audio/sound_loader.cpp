@@ -1,9 +1,9 @@
 #include "platform/audio/sound_loader.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
+#include "platform/asset_path.h"
 #include "platform/asset_problems.h"
 #include "platform/audio/sound_definition.h"
 #include "platform/audio/synthesizer.h"
@@ -38,8 +38,7 @@ AudioClipRef silent(const std::string& name, const std::string& reason) {
 }  // namespace
 
 std::string soundDirectory() {
-  const char* root = std::getenv("PLAYHOUSE_ASSETS");
-  return std::string(root && *root ? root : PLAYHOUSE_ASSET_DIR) + "/sounds";
+  return (assetRoot() / "sounds").string();
 }
 
 AudioClipRef loadSound(const std::string& name) {
