@@ -73,6 +73,9 @@ void JarHandler::hopIntoASlot() {
         JarHandler* coin = self.get();
         platform::Transform* slot = target.get();
         if (!coin || !slot) return;
+        // Another coin dropped in meanwhile may have landed there first: one coin a slot.
+        if (slot->childCount() > 0) slot = coin_slots::firstFreeSlot(coin->coinObject.get());
+        if (!slot) return;
         coin->transform().setParent(slot);
         coin->transform().setLocalPosition({0, 0, 0});
         allowDrag(coin->gameObject(), true);

@@ -55,6 +55,22 @@ TEST(JarHandler, ACoinCarriedOntoTheMouthGoesIntoTheFirstFreeSlot) {
   }
 }
 
+// Two coins dropped in one after the other, the second while the first still hops: one a slot.
+TEST(JarHandler, TwoCoinsDroppedInQuicklyTakeASlotEach) {
+  OpenJar jar({false, true, false});
+  Interactable& second = jar.coin("Second", {-8, -3});
+  jar.tw.frames(1);
+  jar.carry(*jar.loose, {0, 1.4f});
+  jar.room.release();
+  jar.tw.seconds(0.3);
+  jar.carry(second, {0, 1.4f});
+  jar.room.release();
+  jar.tw.seconds(1.5);
+  EXPECT_EQ(jar.loose->transform().parent(), jar.slots->transform().child(0));
+  EXPECT_EQ(second.transform().parent(), jar.slots->transform().child(2));
+  EXPECT_EQ(second.transform().localPosition(), Vec3(0, 0, 0));
+}
+
 TEST(JarHandler, ACoinMeetingTheMouthFromBelowOrLyingLooseStaysOut) {
   OpenJar jar({true, true, false});
   // Pushed up against the mouth from inside the jar.
