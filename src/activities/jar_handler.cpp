@@ -5,6 +5,7 @@
 #include "core/game_manager.h"
 #include "core/names.h"
 #include "core/sound_manager.h"
+#include "platform/log.h"
 #include "platform/physics/collider2d.h"
 #include "platform/sprite_renderer.h"
 #include "platform/transform.h"
@@ -26,6 +27,12 @@ void setColliderEnabled(GameObject& o, bool on) {
   if (auto* c = o.getComponent<platform::Collider2D>()) c->setEnabled(on);
 }
 }  // namespace
+
+void JarHandler::Start() {
+  if (!coinBoxCollider || !coinObject)
+    platform::log::info("JarHandler on '" + gameObject().name +
+                        "' has no jar mouth or no coin slots; it never goes into a jar");
+}
 
 void JarHandler::OnCollisionEnter2D(const platform::Collision2D& collision) {
   GameObject* other = collision.gameObject.get();

@@ -23,6 +23,7 @@ class JarHandler : public platform::Behaviour {
   platform::Ref<platform::GameObject> backObject;       // the jar's back: coins draw just above it
   platform::AudioClipRef coinSound;
 
+  void Start() override;
   void OnCollisionEnter2D(const platform::Collision2D& collision) override;
 
  private:

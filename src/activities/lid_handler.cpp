@@ -5,6 +5,7 @@
 #include "core/enable_disable_items.h"
 #include "core/game_manager.h"
 #include "core/sound_manager.h"
+#include "platform/log.h"
 #include "platform/physics/collider2d.h"
 #include "platform/transform.h"
 #include "platform/transform_tweens.h"
@@ -33,6 +34,12 @@ Vec3 movedBy(const platform::Transform& t, float dx, float dy) {
 void LidHandler::Awake() {
   // The flag outlives the room; the lid of a room being built is on its jar.
   GameManager::lidOff = false;
+}
+
+void LidHandler::Start() {
+  if (!coinObject || !colliderArea)
+    platform::log::info("LidHandler on '" + gameObject().name +
+                        "' has no coin slots or no jar mouth; lifting it frees no coins");
 }
 
 void LidHandler::StartActivity() {

@@ -17,6 +17,7 @@ class LidHandler : public platform::Behaviour, public TapActivity {
   platform::AudioClipRef lidSound;
 
   void Awake() override;
+  void Start() override;
   void StartActivity() override;
   void StopActivity() override;
 

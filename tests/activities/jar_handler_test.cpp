@@ -122,3 +122,20 @@ TEST(JarHandler, ACoinIntoAMachineFreesOnlyThatMachinesGoods) {
     EXPECT_EQ(jar.goodsOn(1 - m), (std::vector<bool>{true, true}));
   }
 }
+
+// Built without its jar, a coin or a lid says so once, naming its object.
+TEST(JarHandler, ACoinOrLidWithoutItsJarSaysSoOnce) {
+  TestWorld tw;
+  RoomFixture room(tw);
+  {
+    auto batch = room.batch();
+    room.item("Stray", {0, 0}).gameObject().addComponent<JarHandler>();
+    room.item("StrayLid", {3, 0}).gameObject().addComponent<LidHandler>();
+  }
+  tw.frames(3);
+  EXPECT_EQ(
+      tw.countLogged("JarHandler on 'Stray' has no jar mouth or no coin slots; it never goes into a jar"), 1);
+  EXPECT_EQ(
+      tw.countLogged("LidHandler on 'StrayLid' has no coin slots or no jar mouth; lifting it frees no coins"),
+      1);
+}

@@ -5,6 +5,7 @@
 #include "coin_jar_fixture.h"
 #include "core/game_manager.h"
 #include "world/camera_controller.h"
+#include "world/item_mover.h"
 
 using namespace platform;
 using namespace testing_support;
@@ -46,12 +47,17 @@ TEST(LidHandler, ATapLiftsTheLidOffInThreeMovesOverASecondAndAHalf) {
             (std::vector<std::string>{"click@SoundManager", "lid_off@SoundManager"}));
 }
 
+// The lid's tap comes before its drag: a finger on a lid that is off, even one free to carry, only
+// holds the camera.
 TEST(LidHandler, TappingALidThatIsOffOnlyHoldsTheCamera) {
   CoinJar jar;
   jar.tw.frames(1);
   GameManager::lidOff = true;
+  jar.lid->isAllowToDrag = true;
   jar.room.touchDown({0, 2});
   EXPECT_TRUE(CameraController::stop);
+  jar.room.moveTo({3, 0});
+  EXPECT_EQ(ItemMover::selectedItem.get(), nullptr);
   jar.room.release();
   jar.tw.seconds(2);
   EXPECT_FALSE(CameraController::stop) << "let go when the finger lifts";
