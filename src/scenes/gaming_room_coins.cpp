@@ -18,7 +18,6 @@
 #include "platform/transform_tweens.h"
 #include "platform/world.h"
 #include "world/interactable.h"
-#include "world/placing_object_data.h"
 
 using platform::GameObject;
 using platform::Vec2;
