@@ -10,6 +10,8 @@
 #include "core/named_scene.h"
 #include "platform/ui/button.h"
 #include "platform/world.h"
+#include "scenes/gaming_room_coins.h"
+#include "scenes/kitchen_drinks.h"
 #include "scenes/room.h"
 #include "scenes/room_registration.h"
 #include "shell/scene_table.h"
@@ -82,12 +84,16 @@ const rooms::RoomDef kRoom{
     .background = {.sprite = "gaming_room/background", .size = {26, 10}},
     .floorPosition = {0, -3.4f, 0},
     .floorSize = {26, 3.2f},
-    .furniture = kFurniture,
-    .areas = kAreas,
-    .items = kItems,
+    .furniture = kitchen::joined(kFurniture, gaming_room::coinFurniture()),
+    .areas = kitchen::joined(kAreas, gaming_room::coinAreas()),
+    .items = kitchen::joined(kItems, gaming_room::coinItems()),
     .cast = kCast,
     .doors = {{.name = "DoorToLobby", .position = {11.4f, -0.2f, 0}}},
-    .extras = addArcadeButton,
+    .extras =
+        [](rooms::RoomBuilder& room) {
+          addArcadeButton(room);
+          gaming_room::addCoins(room);
+        },
 };
 
 const rooms::RoomRegistration registration{{.number = SceneTable::kGamingRoom,

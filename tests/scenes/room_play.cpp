@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "activities/jar_handler.h"
 #include "platform/app_services.h"
 #include "platform/camera.h"
 #include "platform/input.h"
@@ -71,6 +72,15 @@ bool inDispenser(TestWorld& tw, const platform::GameObject& o) {
       }
   return false;
 }
+
+// A coin resting in a slot of its jar.
+bool inCoinJar(const platform::GameObject& o) {
+  const auto* coin = o.getComponent<JarHandler>();
+  const platform::GameObject* slots = coin ? coin->coinObject.get() : nullptr;
+  for (const platform::Transform* t = o.transform().parent(); slots && t; t = t->parent())
+    if (t == &slots->transform()) return true;
+  return false;
+}
 }  // namespace
 
 std::string restingPlace(TestWorld& tw, const StartPlace& start) {
@@ -80,6 +90,8 @@ std::string restingPlace(TestWorld& tw, const StartPlace& start) {
   if (!o.activeInHierarchy()) {
     if (inClosedCupboard(tw, o)) return "closed cupboard";
     if (inDispenser(tw, o)) return "dispenser";
+    // A coin put into a vending machine is gone for good: it bought the machine's goods.
+    if (o.getComponent<JarHandler>() && o.transform().parent()) return "spent";
     // A rack shows one garment at a time; the others wait on it out of sight.
     if (o.getComponent<ClothAttacherObjects>() && o.transform().parent() == start.parent.get())
       return "on its rack";
@@ -107,6 +119,7 @@ std::string restingPlace(TestWorld& tw, const StartPlace& start) {
   if (!sprite || !room.intersects2D(sprite->bounds())) return "outside the room";
   if (glm::length(p - start.position) < 1e-3f && o.transform().parent() == start.parent.get()) return "start";
   if (inDispenser(tw, o)) return "dispenser";
+  if (inCoinJar(o)) return "coin jar";
   for (platform::Transform* t = o.transform().parent(); t; t = t->parent())
     if (t->gameObject().getComponent<PlacingObjectData>()) return "area";
   if (item->isOnGround) {
@@ -122,7 +135,7 @@ std::string restingPlace(TestWorld& tw, const StartPlace& start) {
 
 bool accountedFor(const std::string& place) {
   return place == "start" || place == "ground" || place == "area" || place == "closed cupboard" ||
-         place == "dispenser" || place == "on its rack";
+         place == "dispenser" || place == "on its rack" || place == "coin jar" || place == "spent";
 }
 
 std::string characterPlace(TestWorld& tw, const CharacterManager& c) {

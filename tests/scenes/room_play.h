@@ -36,7 +36,8 @@ platform::Vec2 pixelOf(TestWorld& tw, platform::Vec3 world);
 
 // Where a thing rests: "start", "ground", "area" (on a point or in an area), "closed cupboard"
 // (hidden in an area of a closed LockerObject), "dispenser" (waiting in an ObjectGenerator, or
-// handed out and still where it came out), "on its rack" (a garment the rack does not show), or a
+// handed out and still where it came out), "on its rack" (a garment the rack does not show), "coin
+// jar" (a coin in a slot of its jar), "spent" (a coin put into a vending machine), or a
 // description of what is wrong with it
 // ("inactive", "invisible", "outside the room", "carried", "nowhere").
 std::string restingPlace(TestWorld& tw, const StartPlace& start);
