@@ -4,12 +4,14 @@
 
 #include <memory>
 
+#include "activities/play_drum_sound_script.h"
 #include "platform/animator.h"
 #include "platform/audio_source.h"
 #include "platform/physics/collider2d.h"
 #include "platform/physics/rigidbody2d.h"
 #include "support/character_fixture.h"
 #include "support/room_fixture.h"
+#include "world/camera_controller.h"
 #include "world/character_manager.h"
 #include "world/furniture_sounds.h"
 
@@ -172,4 +174,24 @@ TEST(SingleAnimationScript, AHammerBlowSoundsAndItsNumberFollowsOnePointFourSeco
   EXPECT_EQ(soundsStarted(tw.world()).back(), "bong@SoundManager");
   tw.seconds(0.2);
   EXPECT_EQ(soundsStarted(tw.world()).back(), "three@SoundManager");
+}
+
+// The picker starts a prop before an instrument on the same object and does not remember it, so
+// the instrument is neither started nor released.
+TEST(SingleAnimationScript, StartsBeforeAnInstrumentOnTheSameObjectAndIsNotRemembered) {
+  TestWorld tw;
+  RoomFixture room{tw};
+  SingleAnimationScript& prop_ = prop(room, "Bell", ride(), 0);
+  {
+    auto batch = room.batch();
+    auto& drum = prop_.gameObject().addComponent<PlayDrumSoundScript>();
+    drum.instrumentSound = silentClip(tw.world(), "dum");
+  }
+  tw.frames(1);
+  room.touchDown({0, 0});
+  EXPECT_EQ(soundsStarted(tw.world()), (std::vector<std::string>{"click@SoundManager", "whirr@Bell"}));
+  EXPECT_EQ(room.mover.tappedItem.get(), nullptr);
+  room.release();
+  tw.seconds(0.1);
+  EXPECT_FALSE(CameraController::stop);
 }
