@@ -162,7 +162,7 @@ void toyCupboard(rooms::RoomBuilder& room) {
 void wallClock(rooms::RoomBuilder& room) {
   platform::World& world = room.world();
   GameObject& clock =
-      sprite(world, "WallClock", "gaming_room/clock_face", {0.8f, 3.4f, 0}, {1.3f, 1.3f}, kWall);
+      sprite(world, "WallClock", "gaming_room/clock_face", {2.5f, 3.6f, 0}, {1.3f, 1.3f}, kWall);
   GameObject& hour = sprite(world, "HourHand", "gaming_room/hand_hour", {0, 0, 0}, {1.3f, 1.3f}, kWall + 1,
                             &clock.transform());
   hour.transform().setLocalRotation(platform::quatFromZDegrees(-120));
@@ -178,13 +178,13 @@ void wallClock(rooms::RoomBuilder& room) {
 
 void spinningWheel(rooms::RoomBuilder& room) {
   platform::World& world = room.world();
-  sprite(world, "WheelStand", "gaming_room/wheel_stand", {2.2f, 2.95f, 0}, {0.9f, 1.1f}, kWall);
-  GameObject& wheel = sprite(world, "Wheel", "gaming_room/wheel", {2.2f, 3.65f, 0}, {1.5f, 1.5f}, kWall + 1);
+  sprite(world, "WheelStand", "gaming_room/wheel_stand", {0.85f, 2.9f, 0}, {0.9f, 1.1f}, kWall);
+  GameObject& wheel = sprite(world, "Wheel", "gaming_room/wheel", {0.85f, 3.6f, 0}, {1.5f, 1.5f}, kWall + 1);
   wheel.addComponent<platform::Rigidbody2D>().setBodyType(platform::RigidbodyType2D::Kinematic);
   wheel.addComponent<wheel_rotator>().speed = Stop_wheel::kTurningSpeed;
   GameObject& button =
-      sprite(world, "WheelButton", "gaming_room/wheel_button", {2.75f, 2.6f, 0}, {0.7f, 0.7f}, kWall + 1);
-  makeTappable(room, button, {0.7f, 0.7f});
+      sprite(world, "WheelButton", "gaming_room/wheel_button", {1.55f, 2.75f, 0}, {0.6f, 0.6f}, kWall + 1);
+  makeTappable(room, button, {0.6f, 0.6f});
   button.addComponent<Stop_wheel>();
 }
 
@@ -289,8 +289,8 @@ const InstrumentDef kInstruments[]{
 
 GameObject& cassettePlayer(rooms::RoomBuilder& room) {
   platform::World& world = room.world();
-  constexpr Vec3 kAt{1.6f, 1.3f, 0};
-  sprite(world, "CassetteShelf", "gaming_room/shelf", {kAt.x, kAt.y - 0.75f, 0}, {2.4f, 1.6f}, kWall);
+  constexpr Vec3 kAt{1.3f, 1.3f, 0};
+  sprite(world, "CassetteShelf", "gaming_room/shelf", {kAt.x, kAt.y - 0.75f, 0}, {2.0f, 1.6f}, kWall);
   GameObject& player =
       sprite(world, "CassettePlayer", "gaming_room/cassette_player", kAt, {1.8f, 1.2f}, kWall + 1);
   // Dim until the five instruments have lit it up.

@@ -235,3 +235,34 @@ TEST(Instruments, OneWithoutItsBadgeSaysSoOnceAndIsNotCounted) {
   r.play(2);
   EXPECT_EQ(r.count(), 0);
 }
+
+// Whatever the order, and however often each is played, the badges count 1 to 5 in the order the
+// instruments were first played, and the fifth new one alone unlocks the cassette, once.
+TEST(Instruments, InAnyOrderTheBadgesCountUpAndOnlyTheFifthNewOneUnlocks) {
+  const std::vector<std::vector<int>> orders{
+      {0, 1, 2, 3, 4}, {4, 3, 2, 1, 0}, {2, 0, 4, 1, 3}, {0, 0, 1, 0, 1, 2, 3, 3, 2, 4, 4, 0}};
+  for (const std::vector<int>& order : orders) {
+    SCOPED_TRACE(::testing::PrintToString(order));
+    InstrumentRoom r;
+    r.tw.frames(1);
+    int counted = 0;
+    for (int i : order) {
+      const bool isNew = r.instrument[i]->isForHiddenGame;
+      r.play(i);
+      if (isNew) {
+        ++counted;
+        EXPECT_EQ(r.badgeSprite(i), "n" + std::to_string(counted));
+      }
+      EXPECT_EQ(r.count(), counted);
+      if (counted < 5) {
+        EXPECT_EQ(r.tw->settings().getInt("CassettePlayer"), 0) << "not before the fifth";
+      }
+      r.tw.seconds(counted == 5 ? 5 : 2.5);
+    }
+    EXPECT_EQ(r.tw->settings().getInt("CassettePlayer"), 1);
+    int unlocks = 0;
+    for (const std::string& clip : soundsStarted(r.tw.world())) unlocks += clip == "unlock@SoundManager";
+    EXPECT_EQ(unlocks, 1);
+    EXPECT_TRUE(r.colliderOn(*r.button));
+  }
+}
