@@ -36,14 +36,13 @@ float withinCameraLimits(float x) {
 }  // namespace
 
 void PlayDrumSoundScript::Start() {
-  if (isForHiddenGame) {
-    // Counted on an earlier visit or run: it never counts again.
-    if (world().settings().getInt(countedKey()) == 1) isForHiddenGame = false;
-    if (!number || !cassettePlayer)
-      platform::log::error(gameObject().path() + " counts towards the cassette but has no " +
-                           (number ? "cassette player" : "number badge") + ": it is not counted");
-    if (!number || !cassettePlayer) isForHiddenGame = false;
+  if (isForHiddenGame && (!number || !cassettePlayer)) {
+    platform::log::error(gameObject().path() + " counts towards the cassette but has no " +
+                         (number ? "cassette player" : "number badge") + ": it is not counted");
+    isForHiddenGame = false;
   }
+  // Counted on an earlier visit or run (any mark but 0): it never counts again.
+  if (isForHiddenGame && world().settings().getInt(countedKey()) != 0) isForHiddenGame = false;
   if (platform::GameObject* cassette = cassettePlayer.get();
       cassette && world().settings().getInt(cassette->name) != 0)
     lightCassette();

@@ -65,9 +65,9 @@ struct InstrumentRoom {
     }
   }
   // Counted on an earlier visit: the stored count and each of those instruments' keys.
-  void countedBefore(int stored, const std::vector<int>& which) {
+  void countedBefore(int stored, const std::vector<int>& which, int mark = 1) {
     tw->settings().setInt("InstrumentPlayed", stored);
-    for (int i : which) tw->settings().setInt(std::string(kNames[i]) + " isForHiddenGame", 1);
+    for (int i : which) tw->settings().setInt(std::string(kNames[i]) + " isForHiddenGame", mark);
   }
   void play(int i) {
     room.tap({2.0f * i, -3});
@@ -99,11 +99,13 @@ TEST(Instruments, EachCountsOnceEverWithTheBadgeOfItsTurnWhateverCountIsStored) 
     const char* badge;  // nullptr: the badge does not rise
     int countAfter;
     const char* errorLine;  // nullptr: none
+    int mark = 1;           // what the earlier visit stored under an instrument's key
   };
   const Case cases[] = {
       {"the first ever", 0, {}, 0, "n1", 1, nullptr},
       {"the fourth, after three", 3, {1, 2, 3}, 0, "n4", 4, nullptr},
       {"one counted on an earlier visit", 2, {0, 4}, 0, nullptr, 2, nullptr},
+      {"one marked counted with another value", 1, {0}, 0, nullptr, 1, nullptr, 7},
       {"a negative count in the file", -7, {}, 2, "n1", 1, "error: InstrumentPlayed was -7: counted from 0"},
       {"a count past the badges",
        99,
@@ -123,11 +125,11 @@ TEST(Instruments, EachCountsOnceEverWithTheBadgeOfItsTurnWhateverCountIsStored) 
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     InstrumentRoom r;
-    r.countedBefore(c.stored, c.countedBefore);
+    r.countedBefore(c.stored, c.countedBefore, c.mark);
     r.tw.frames(1);
     r.play(c.played);
     EXPECT_EQ(r.count(), c.countAfter);
-    EXPECT_EQ(r.tw->settings().getInt(std::string(kNames[c.played]) + " isForHiddenGame"), 1);
+    EXPECT_NE(r.tw->settings().getInt(std::string(kNames[c.played]) + " isForHiddenGame"), 0);
     EXPECT_EQ(r.badge(c.played).activeSelf(), c.badge != nullptr);
     if (c.badge) {
       EXPECT_EQ(r.badgeSprite(c.played), c.badge);
