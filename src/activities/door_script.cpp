@@ -1,5 +1,6 @@
 #include "activities/door_script.h"
 
+#include "core/enable_disable_items.h"
 #include "core/sound_manager.h"
 #include "platform/physics/collider2d.h"
 #include "world/camera_controller.h"
@@ -29,8 +30,8 @@ void DoorScript::Start() {
 }
 
 void DoorScript::setButtonCollider(bool on) {
-  if (platform::GameObject* button = nextButton.get())
-    if (auto* collider = button->getComponent<platform::Collider2D>()) collider->setEnabled(on);
+  // Its half second ending under a pop-up changes only what the room's wake-up brings back.
+  if (platform::GameObject* button = nextButton.get()) EnableDisableItems::SwitchTapObject(*button, on);
 }
 
 void DoorScript::StartActivity() {

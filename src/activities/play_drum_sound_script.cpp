@@ -10,7 +10,6 @@
 #include "platform/animator.h"
 #include "platform/camera.h"
 #include "platform/log.h"
-#include "platform/physics/collider2d.h"
 #include "platform/render_tweens.h"
 #include "platform/settings_store.h"
 #include "platform/sprite_renderer.h"
@@ -48,8 +47,9 @@ void PlayDrumSoundScript::Start() {
     lightCassette();
 }
 
+// A performance ending under a pop-up changes only what the room's wake-up brings back.
 void PlayDrumSoundScript::setCollider(bool on) {
-  if (auto* collider = gameObject().getComponent<platform::Collider2D>()) collider->setEnabled(on);
+  EnableDisableItems::SwitchTapObject(gameObject(), on);
 }
 
 void PlayDrumSoundScript::StartActivity() {
@@ -177,6 +177,5 @@ void PlayDrumSoundScript::lightCassette() {
   if (auto* sprite = player->getComponent<platform::SpriteRenderer>())
     sprite->color = platform::Color{1, 1, 1, 1};
   if (player->transform().childCount() == 0) return;
-  if (auto* collider = player->transform().child(0)->gameObject().getComponent<platform::Collider2D>())
-    collider->setEnabled(true);
+  EnableDisableItems::SwitchTapObject(player->transform().child(0)->gameObject(), true);
 }

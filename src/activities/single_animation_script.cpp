@@ -1,11 +1,11 @@
 #include "activities/single_animation_script.h"
 
+#include "core/enable_disable_items.h"
 #include "core/sound_manager.h"
 #include "platform/animation_operations.h"
 #include "platform/animator.h"
 #include "platform/audio_source.h"
 #include "platform/log.h"
-#include "platform/physics/collider2d.h"
 #include "platform/physics/rigidbody2d.h"
 #include "platform/transform.h"
 #include "world/camera_controller.h"
@@ -82,7 +82,7 @@ void SingleAnimationScript::StartActivity() {
   CameraController::stop = true;
   if (auto* animator = gameObject().getComponent<platform::Animator>()) animator->play(animationClipToPlay);
   if (auto* sounds = SoundManager::instance.get()) sounds->PlayEffect(sounds->buttonClick);
-  if (auto* collider = gameObject().getComponent<platform::Collider2D>()) collider->setEnabled(false);
+  EnableDisableItems::SwitchTapObject(gameObject(), false);
   if (auto* source = gameObject().getComponent<platform::AudioSource>()) source->play();
   if (isHelicopter()) {
     isHallicopterPressed = true;
@@ -97,7 +97,8 @@ void SingleAnimationScript::StopActivity() {
 }
 
 void SingleAnimationScript::EndAnimation() {
-  if (auto* collider = gameObject().getComponent<platform::Collider2D>()) collider->setEnabled(true);
+  // A clip ending under a pop-up changes only what the room's wake-up brings back.
+  EnableDisableItems::SwitchTapObject(gameObject(), true);
   if (auto* animator = gameObject().getComponent<platform::Animator>()) animator->rebind();
   if (auto* source = gameObject().getComponent<platform::AudioSource>()) source->stop();
   if (auto* ps = particlePS.get()) ps->stop();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/enable_disable_items.h"
 #include "platform/physics/collider2d.h"
 #include "support/room_fixture.h"
 #include "world/camera_controller.h"
@@ -101,4 +102,22 @@ TEST(DoorScript, TheButtonBehindIsLiveFromHalfASecondAfterOpeningUntilTheDoorClo
   r.tw.seconds(1);
   EXPECT_FALSE(r.script->opened());
   EXPECT_FALSE(r.buttonLive());
+}
+
+TEST(DoorScript, AButtonWhoseHalfSecondEndsUnderAPopUpIsLiveOnceTheRoomWakes) {
+  DoorRoom r(true);
+  EnableDisableItems* items = nullptr;
+  {
+    auto batch = r.room.batch();
+    items = &r.tw->createObject("Items").addComponent<EnableDisableItems>();
+    items->tapObject = {*r.door, *r.button};
+    items->hasCameraController = false;
+  }
+  r.tw.frames(1);
+  r.tapDoor();
+  items->DisableInteractiveItems();
+  r.tw.seconds(1);
+  EXPECT_FALSE(r.buttonLive()) << "not under the pop-up";
+  items->EnableInteractiveItems();
+  EXPECT_TRUE(r.buttonLive());
 }

@@ -268,3 +268,14 @@ TEST(Instruments, InAnyOrderTheBadgesCountUpAndOnlyTheFifthNewOneUnlocks) {
     EXPECT_TRUE(r.colliderOn(*r.button));
   }
 }
+
+TEST(Instruments, APerformanceEndingUnderAPopUpLeavesTheInstrumentLiveOnceTheRoomWakes) {
+  InstrumentRoom r;
+  r.tw.frames(1);
+  r.room.tap({0, -3});
+  r.items->DisableInteractiveItems();
+  r.tw.seconds(kPerformance + 0.1);
+  EXPECT_FALSE(r.colliderOn(r.instrument[0]->gameObject()));
+  r.items->EnableInteractiveItems();
+  EXPECT_TRUE(r.colliderOn(r.instrument[0]->gameObject()));
+}

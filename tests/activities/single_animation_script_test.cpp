@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "activities/play_drum_sound_script.h"
+#include "core/enable_disable_items.h"
 #include "platform/animator.h"
 #include "platform/audio_source.h"
 #include "platform/physics/collider2d.h"
@@ -194,4 +195,26 @@ TEST(SingleAnimationScript, StartsBeforeAnInstrumentOnTheSameObjectAndIsNotRemem
   room.release();
   tw.seconds(0.1);
   EXPECT_FALSE(CameraController::stop);
+}
+
+// A pop-up opened while a prop, an instrument or a door's half second runs: what ends under it
+// wakes with the room, neither live under the pop-up nor dead after it.
+TEST(SingleAnimationScript, AClipEndingUnderAPopUpLeavesThePropLiveOnceTheRoomWakes) {
+  TestWorld tw;
+  RoomFixture room{tw};
+  SingleAnimationScript& heli = prop(room, "HelliCopter", ride(), 7);
+  EnableDisableItems* items = nullptr;
+  {
+    auto batch = room.batch();
+    items = &tw->createObject("Items").addComponent<EnableDisableItems>();
+    items->tapObject = {heli.gameObject()};
+    items->hasCameraController = false;
+  }
+  tw.frames(1);
+  room.tap({0, 0});
+  items->DisableInteractiveItems();
+  tw.seconds(kRide + 0.1);
+  EXPECT_FALSE(heli.gameObject().getComponent<Collider2D>()->enabled()) << "landed under the pop-up";
+  items->EnableInteractiveItems();
+  EXPECT_TRUE(heli.gameObject().getComponent<Collider2D>()->enabled());
 }
