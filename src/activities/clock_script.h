@@ -18,8 +18,6 @@ class ClockScript : public platform::Behaviour, public TapActivity {
   void StartActivity() override;
   void StopActivity() override;
 
-  bool fast() const { return touchCount; }
-
  private:
   bool stop = false;
   bool touchCount = false;

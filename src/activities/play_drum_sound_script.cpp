@@ -79,6 +79,8 @@ void PlayDrumSoundScript::PlayAgain() {
 }
 
 void PlayDrumSoundScript::count() {
+  platform::GameObject* badge = number.get();
+  if (!badge) return;  // gone with its scene's end: it counts on the next visit
   platform::SettingsStore& settings = world().settings();
   const int stored = settings.getInt(kCountKey);
   if (stored < 0)
@@ -88,10 +90,9 @@ void PlayDrumSoundScript::count() {
   settings.setInt(kCountKey, c == INT_MAX ? c : c + 1);
   settings.setInt(countedKey(), 1);
 
-  platform::GameObject& badge = *number.get();
-  badge.setActive(true);
-  const platform::Vec3 at = badge.transform().position();
-  platform::tweens::moveTo(badge.transform(), {at.x, at.y + 1, 0}, GameManager::gameSpeed + 0.5f)
+  badge->setActive(true);
+  const platform::Vec3 at = badge->transform().position();
+  platform::tweens::moveTo(badge->transform(), {at.x, at.y + 1, 0}, GameManager::gameSpeed + 0.5f)
       .onComplete([this] { badgeRisen(); });
 }
 
