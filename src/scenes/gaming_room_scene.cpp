@@ -1,7 +1,7 @@
 // The gaming room, as wide again as the screen and panned with a finger. The arcade cabinet in the
 // middle leads to the games hub; the family lounges on the bean bag with a joypad and a ball to
-// carry about. The right half of the room is kept free for its instruments, coin jar and vending
-// machine.
+// carry about. The right half has the toys and instruments of gaming_room_props (x 0..6) and, at
+// the right end, the coin jar and the two vending machines of gaming_room_coins.
 //
 // Layout (world units): the room spans x -13..13 and y -5..5; the floor's top edge is at y -1.5
 // and things dropped above the room settle at the floor's y (-3.4).
@@ -11,6 +11,7 @@
 #include "platform/ui/button.h"
 #include "platform/world.h"
 #include "scenes/gaming_room_coins.h"
+#include "scenes/gaming_room_props.h"
 #include "scenes/kitchen_drinks.h"
 #include "scenes/room.h"
 #include "scenes/room_registration.h"
@@ -43,6 +44,7 @@ const std::vector<AreaDef> kAreas{
      .size = {3.6f, 1.6f},
      .points = {{-1, 0.2f}, {1, 0.2f}},
      .sounds = {"place_soft"}},
+    gaming_room::helicopterSeat(),
 };
 
 const std::vector<const char*> kToyPlaces{"BeanBagTop"};
@@ -58,11 +60,12 @@ const std::vector<ItemDef> kItems{
      .size = {1.1f, 1.1f},
      .areas = kToyPlaces,
      .at = {2, -3.5f, 0}},
+    gaming_room::maracas(),
 };
 
 const characters::CastDef kCast{
-    .seats = {"BeanBagTop"},
-    .holdables = {"Joypad", "Ball"},
+    .seats = {"BeanBagTop", gaming_room::kHelicopterSeatName},
+    .holdables = {"Joypad", "Ball", gaming_room::kMaracasName},
 };
 
 // The games button: a dart board beside the map button, leading to the hub. It sits in the top corner
@@ -80,6 +83,12 @@ void addArcadeButton(rooms::RoomBuilder& room) {
   room.suspension().buttons.push_back(play.gameObject());
 }
 
+void addExtras(rooms::RoomBuilder& room) {
+  addArcadeButton(room);
+  gaming_room::addProps(room);
+  gaming_room::addCoins(room);
+}
+
 const rooms::RoomDef kRoom{
     .background = {.sprite = "gaming_room/background", .size = {26, 10}},
     .floorPosition = {0, -3.4f, 0},
@@ -89,11 +98,7 @@ const rooms::RoomDef kRoom{
     .items = kitchen::joined(kItems, gaming_room::coinItems()),
     .cast = kCast,
     .doors = {{.name = "DoorToLobby", .position = {11.4f, -0.2f, 0}}},
-    .extras =
-        [](rooms::RoomBuilder& room) {
-          addArcadeButton(room);
-          gaming_room::addCoins(room);
-        },
+    .extras = addExtras,
 };
 
 const rooms::RoomRegistration registration{{.number = SceneTable::kGamingRoom,

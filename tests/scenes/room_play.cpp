@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "activities/jar_handler.h"
+#include "activities/single_animation_script.h"
 #include "platform/app_services.h"
 #include "platform/camera.h"
 #include "platform/input.h"
@@ -166,6 +167,8 @@ void keepInTheRoom(TestWorld& tw) {
   for (auto* door : tw->findObjectsOfType<GoToNewSceneScript>()) door->gameObject().setActive(false);
   for (const char* way : {"ExitButton", "SettingsButton", "GamesButton"})
     if (platform::GameObject* o = tw->find(way)) o->setActive(false);
+  // The flying helicopter logs a line a frame; long streams would keep thousands of them.
+  if (platform::GameObject* o = tw->find(SingleAnimationScript::kHelicopterName)) o->setActive(false);
 }
 
 void randomTouches(TestWorld& tw, platform::Random& random, int touches) {

@@ -50,7 +50,7 @@ bool accountedFor(const std::string& place);
 std::string characterPlace(TestWorld& tw, const CharacterManager& c);
 
 // Switches off the room's ways out (its doors, the map button, the settings button with its home
-// button), so that a random stream stays in the room it checks.
+// button), so that a random stream stays in the room it checks, and the gaming room's helicopter.
 void keepInTheRoom(TestWorld& tw);
 
 // `touches` random touches with finger 0 anywhere on the screen: a down, up to two moves of up to

@@ -19,9 +19,9 @@ using namespace testing_support;
 
 namespace {
 
-class GamingRoomScene : public RoomScene {
+class GamingRoomCoins : public RoomScene {
  protected:
-  GamingRoomScene() { load("4-Gaming Room"); }
+  GamingRoomCoins() { load("4-Gaming Room"); }
 
   Vec3 at(const std::string& path) { return tw->find(path)->transform().position(); }
   // Drags a thing to a world point (through `via` first, when given), with the camera at the jar.
@@ -58,7 +58,7 @@ class GamingRoomScene : public RoomScene {
 
 }  // namespace
 
-TEST_F(GamingRoomScene, TheJarStartsShutWithItsCoinsAndTheMachinesWithTheirGoods) {
+TEST_F(GamingRoomCoins, TheJarStartsShutWithItsCoinsAndTheMachinesWithTheirGoods) {
   std::map<std::string, std::vector<std::string>> places;
   for (const StartPlace& s : starts) places[restingPlace(tw, s)].push_back(s.name);
   EXPECT_EQ(places.size(), 1u) << "everything is where it started";
@@ -71,7 +71,7 @@ TEST_F(GamingRoomScene, TheJarStartsShutWithItsCoinsAndTheMachinesWithTheirGoods
 
 // Coins go into both machines and back into the jar, the goods come out: afterwards every thing is
 // somewhere a child finds it again (a spent coin bought the goods).
-TEST_F(GamingRoomScene, CoinsAndGoodsEndWhereAChildFindsThem) {
+TEST_F(GamingRoomCoins, CoinsAndGoodsEndWhereAChildFindsThem) {
   liftTheLid();
   EXPECT_TRUE(GameManager::lidOff);
   carry("Coin1", at("VendingMachine1/CoinSlot"));
@@ -98,7 +98,7 @@ TEST_F(GamingRoomScene, CoinsAndGoodsEndWhereAChildFindsThem) {
 }
 
 // The room left with its lid off and entered again starts with the lid on; a tap takes it off.
-TEST_F(GamingRoomScene, LeftWithTheLidOffAndEnteredAgainTheLidComesOffAgain) {
+TEST_F(GamingRoomCoins, LeftWithTheLidOffAndEnteredAgainTheLidComesOffAgain) {
   liftTheLid();
   ASSERT_TRUE(GameManager::lidOff);
   load("1-Lobby");
