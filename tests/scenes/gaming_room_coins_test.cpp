@@ -77,12 +77,12 @@ TEST_F(GamingRoomCoins, CoinsAndGoodsEndWhereAChildFindsThem) {
   carry("Coin1", at("VendingMachine1/CoinSlot"));
   EXPECT_TRUE(goodsFree("VendingMachine1"));
   EXPECT_FALSE(goodsFree("VendingMachine2"));
-  carry("Soda Can", {5, -3.5f, 0});
+  carry("Soda Can", {8.6f, -4.3f, 0});
   carry("Coin2", at("VendingMachine2/CoinSlot"));
   EXPECT_TRUE(goodsFree("VendingMachine2"));
-  carry("Candy Bar 2", {4, -3.5f, 0});
+  carry("Candy Bar 2", {10, -4.3f, 0});
   const Vec3 mouth = at("JarMouth");
-  carry("Coin3", {5, -3.5f, 0});
+  carry("Coin3", {6.6f, -4.3f, 0});
   carry("Coin3", mouth + Vec3(0, 0.3f, 0), Vec3(mouth.x, 1, 0));
   EXPECT_EQ(tw->find("Coin3")->transform().parent(), &tw->find("JarMouth/CoinSlots/Slot1")->transform());
   std::map<std::string, std::vector<std::string>> places;
