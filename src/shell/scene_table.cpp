@@ -12,7 +12,6 @@ using Entry = std::pair<int, std::string>;
 const std::vector<Entry>& notBuiltYet() {
   static const std::vector<Entry> entries{
       {7, "Space Shooter"},
-      {SceneTable::kLawn, "6-Lawn"},
   };
   return entries;
 }
