@@ -22,6 +22,7 @@ void aquarium_handler::OnCollisionEnter2D(const platform::Collision2D& collision
 
 void aquarium_handler::PutSeed(GameObject& tmp) {
   const platform::Ref<GameObject> contents(tmp.transform().child(0)->gameObject());
+  const platform::Vec3 inside = contents->transform().localPosition();
   pour_and_return::Run(*this, tmp,
                        {.receiverOnce = true,
                         .offset = {-0.9f, 2},
@@ -36,7 +37,11 @@ void aquarium_handler::PutSeed(GameObject& tmp) {
                                      },
                                      .alongside = true}},
                         .sortingOrder = 2,
-                        .last = [contents](GameObject& bag) {
-                          if (GameObject* c = contents.get()) c->transform().setParent(&bag.transform());
+                        // Back in their place in the bag, at the size they vanished to.
+                        .last = [contents, inside](GameObject& bag) {
+                          GameObject* c = contents.get();
+                          if (!c) return;
+                          c->transform().setParent(&bag.transform());
+                          c->transform().setLocalPosition(inside);
                         }});
 }

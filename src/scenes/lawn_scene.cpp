@@ -42,10 +42,10 @@ constexpr Vec2 kBagSize{0.9f, 1.1f};
 constexpr const char* kPots[]{"FlowerPot1", "FlowerPot2", "FlowerPot3"};
 
 const std::vector<SpriteDef> kFurniture{
-    {.name = "Cat", .sprite = "lawn/cat", .position = {-10.2f, 0.55f, 0}, .size = {1.6f, 1.6f}, .order = 2},
+    {.name = "Cat", .sprite = "lawn/cat", .position = {-11.8f, 0.55f, 0}, .size = {1.6f, 1.6f}, .order = 2},
     {.name = "Bowl",
      .sprite = "lawn/bowl",
-     .position = {-8.3f, -0.05f, 0},
+     .position = {-10.9f, -0.05f, 0},
      .size = {1.3f, 0.65f},
      .order = 3},
     {.name = "AquariumStand",
@@ -257,8 +257,9 @@ const std::vector<DoorDef> kDoors{
     {.name = "DoorToLobby",
      .sprite = "shell/door_red",
      .sign = "shell/icon_lobby",
-     .position = {-11.6f, 1.15f, 0},
-     .size = {1.8f, 2.8f},
+     // Right of the settings button, so that its sign shows.
+     .position = {-9.4f, 1.15f, 0},
+     .size = {1.6f, 2.8f},
      .sceneNumber = SceneTable::kLobby},
     {.name = "GateToFront",
      .sprite = "lawn/gate",

@@ -115,7 +115,7 @@ TEST(AquariumHandlerAndCatFood, TheFishVanishIntoTheTankAndTheFoodStaysInTheBowl
     r.tw.seconds(1.5);
     EXPECT_EQ(fish.transform().parent(), &r.bags[0]->transform());
     EXPECT_EQ(fish.transform().localScale(), Vec3(0, 0, 0));
-    EXPECT_NEAR(fish.transform().position().y, 1.25f, 1e-4) << "where the fish went in";
+    EXPECT_EQ(fish.transform().localPosition(), Vec3(0, 0.3f, 0)) << "back in its place in the bag";
   }
   Receiver r("Bowl", "cat_food", kReceivers[1].at, kReceivers[1].make);
   GameObject& food = r.contents(0);
