@@ -77,7 +77,7 @@ const std::vector<DoorDef> kDoors{
      .position = {3.4f, -0.6f, 0},
      .sceneNumber = SceneTable::kLivingRoom},
     {.name = "DoorToLawn",
-     .sprite = "shell/door_blue",
+     .sprite = "shell/door_green",
      .sign = "shell/icon_lawn",
      .position = {5.7f, -0.6f, 0},
      .sceneNumber = SceneTable::kLawn},
