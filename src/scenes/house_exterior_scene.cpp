@@ -1,6 +1,7 @@
 // The front of the house on a sunny day, one screen wide. Four doors lead in:
 // the front door to the hall, the left one to the kitchen, the right one to the living room and
-// the balcony door to the bedroom. The map button in the corner leads to the room selection.
+// the balcony door to the bedroom; the garden gate by the tree leads round to the lawn. The map
+// button in the corner leads to the room selection.
 //
 // Layout (world units): the screen shows x -8.9..8.9 and y -5..5; the grass starts at y -3.
 #include "scenes/room.h"
@@ -44,6 +45,12 @@ const std::vector<DoorDef> kDoors{
      .position = {0, 1.9f, 0},
      .size = {1.8f, 2.6f},
      .sceneNumber = SceneTable::kBedroom},
+    {.name = "LawnGate",
+     .sprite = "lawn/gate",
+     .sign = "shell/icon_lawn",
+     .position = {-6.1f, -3.1f, 0},
+     .size = {1.8f, 1.8f},
+     .sceneNumber = SceneTable::kLawn},
 };
 
 const rooms::RoomDef kRoom{

@@ -1,6 +1,6 @@
 // The hall of the house, half as wide again as the screen and panned with a finger.
-// Doors along the back wall lead to the kitchen, the living room, the bedroom, the gaming room and
-// back outside; a bench and the floor take the toys a child carries about.
+// Doors along the back wall lead to the kitchen, the living room, the lawn, the bedroom, the gaming
+// room and back outside; a bench and the floor take the toys a child carries about.
 //
 // Layout (world units): the hall spans x -13..13 and y -5..5; the floor's top edge is at y -2
 // and things dropped above the hall settle at the floor's y (-3.5).
@@ -76,6 +76,11 @@ const std::vector<DoorDef> kDoors{
      .sign = "shell/icon_living_room",
      .position = {3.4f, -0.6f, 0},
      .sceneNumber = SceneTable::kLivingRoom},
+    {.name = "DoorToLawn",
+     .sprite = "shell/door_green",
+     .sign = "shell/icon_lawn",
+     .position = {5.7f, -0.6f, 0},
+     .sceneNumber = SceneTable::kLawn},
     {.name = "DoorToBedroom",
      .sprite = "shell/door_purple",
      .sign = "shell/icon_bedroom",

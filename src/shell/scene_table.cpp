@@ -8,11 +8,10 @@ namespace {
 
 using Entry = std::pair<int, std::string>;
 
-// Scenes that have a number before this build has them: the rooms still to come and the mini-games.
+// Scenes that have a number before this build has them: the mini-games still to come.
 const std::vector<Entry>& notBuiltYet() {
   static const std::vector<Entry> entries{
       {7, "Space Shooter"},
-      {SceneTable::kLawn, "6-Lawn"},
   };
   return entries;
 }

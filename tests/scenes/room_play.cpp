@@ -100,8 +100,9 @@ std::string restingPlace(TestWorld& tw, const StartPlace& start) {
   }
   if (ItemMover::selectedItem == &o) return "carried";
   for (platform::SpriteRenderer* r : o.getComponentsInChildren<platform::SpriteRenderer>()) {
-    // A vessel's drinks come and go as it is filled and drunk; the vessel itself must show.
-    if (o.tag == "liquid" && &r->gameObject() != &o) continue;
+    // A vessel's drinks come and go as it is filled and drunk, and a fish bag's fish stay in the
+    // tank (back in the bag at scale 0); the vessel or the bag itself must show.
+    if ((o.tag == "liquid" || o.tag == "fish_bag") && &r->gameObject() != &o) continue;
     const platform::Vec3 scale = r->transform().lossyScale();
     if (!r->enabled() || r->color.a <= 0 || std::abs(scale.x) <= 0 || std::abs(scale.y) <= 0)
       return "invisible";

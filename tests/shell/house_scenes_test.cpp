@@ -1,5 +1,5 @@
 // The shell's scenes as shipped: the room selection offers what this build has, and every door of
-// the front of the house and of the hall takes a tap to the scene its sign shows.
+// the front of the house, of the hall and of the lawn takes a tap to the scene its sign shows.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -52,6 +52,10 @@ TEST(HouseScenes, EveryDoorLeadsWhereItsSignShows) {
       {"1-Lobby", "DoorToKitchen", SceneTable::kKitchen},
       {"1-Lobby", "DoorToLivingRoom", SceneTable::kLivingRoom},
       {"1-Lobby", "DoorToBedroom", SceneTable::kBedroom},
+      {"5-House Exterior", "LawnGate", SceneTable::kLawn},
+      {"1-Lobby", "DoorToLawn", SceneTable::kLawn},
+      {"6-Lawn", "DoorToLobby", SceneTable::kLobby},
+      {"6-Lawn", "GateToFront", SceneTable::kHouseExterior},
   };
   for (const Door& d : doors) {
     SCOPED_TRACE(std::string(d.scene) + " " + d.door);

@@ -23,7 +23,7 @@ TEST(SceneTable, ANumberOrNameAlreadyTakenIsRefusedWithALineAndTheFirstStays) {
   };
   const Case cases[] = {
       {SceneTable::kKitchen, "8-Attic", "number 2 is already \"2-Kitchen\""},
-      {SceneTable::kLawn, "8-Attic", "number 14 is kept for \"6-Lawn\""},
+      {7, "8-Attic", "number 7 is kept for \"Space Shooter\""},
       {40, "2-Kitchen", "the name already has a number"},
   };
   for (const Case& c : cases) {
@@ -35,6 +35,7 @@ TEST(SceneTable, ANumberOrNameAlreadyTakenIsRefusedWithALineAndTheFirstStays) {
                                                       "\" is not numbered: " + c.why});
   }
   EXPECT_FALSE(SceneTable::IsBuilt(40));
-  EXPECT_FALSE(SceneTable::IsBuilt(SceneTable::kLawn));  // numbered, not built yet
+  EXPECT_FALSE(SceneTable::IsBuilt(7));  // numbered, not built yet
+  EXPECT_TRUE(SceneTable::IsBuilt(SceneTable::kLawn));
   EXPECT_TRUE(SceneTable::IsBuilt(SceneTable::kKitchen));
 }
