@@ -3,13 +3,16 @@
 // in); after it the room pans on both axes. Toys can be carried to the sofa, the toy box, the
 // high shelf or the floor; the family waits in the character bar and can sit on the sofa, and a
 // yo-yo hangs on its string from under the high shelf. Two UI buttons (music, lamp) are locked by
-// default: each carries a padlock whose name is its unlock key in the settings store.
+// default: each carries a padlock whose name is its unlock key in the settings store; a grown-up
+// opens it with a watched rewarded ad (ItemUnlockingScript, RewardedUnlockButton).
 //
 // Layout (world units): the room spans x -14..14 and y -8..8, and the tour ends with the camera at
 // the origin, so everything to play with stands within y -5..5. The floor's top edge is at y -2.7;
 // things dropped above the room settle at the floor's y (-4).
 #include <memory>
 
+#include "ads/item_unlocking_script.h"
+#include "ads/rewarded_unlock_button.h"
 #include "core/enable_disable_items.h"
 #include "core/names.h"
 #include "core/sound_manager.h"
@@ -160,10 +163,32 @@ platform::GameObject& lockedButton(platform::World& world, platform::Transform& 
   platform::GameObject& lock = world.createObject(def.lock, &holder.transform());
   lock.tag = tags::lock;
   rect(lock, {1, 0}, {20, -20}, {96, 96});
-  auto& padlock = lock.addComponent<platform::Image>();
-  padlock.sprite = platform::Sprite{.name = "living_room/padlock"};
-  padlock.raycastTarget = false;
+  lock.addComponent<platform::Image>().sprite = platform::Sprite{.name = "living_room/padlock"};
+  auto& unlock = lock.addComponent<RewardedUnlockButton>();
+  platform::Ref<RewardedUnlockButton> pressed = unlock;
+  lock.addComponent<platform::Button>().onClick.push_back([pressed] {
+    if (RewardedUnlockButton* u = pressed.get()) u->Pressed();
+  });
   return b;
+}
+
+// A burst of gold sparks where a lock opens.
+platform::ParticleSystem& unlockBurst(platform::World& world) {
+  auto& p = world.createObject("UnlockBurst").addComponent<platform::ParticleSystem>();
+  p.playOnAwake = false;
+  p.loop = false;
+  p.duration = 0.3f;
+  p.emissionRate = 0;
+  p.burstCount = 40;
+  p.startSpeed = 4;
+  p.startLifetime = 0.9f;
+  p.startSize = 0.3f;
+  p.coneAngle = 180;
+  p.gravity = {0, -6};
+  p.startColor = {1, 0.85f, 0.25f, 1};
+  p.renderer().sortingLayerName = "Drag_Layer";
+  p.renderer().sortingOrder = 500;
+  return p;
 }
 
 // Half a second after the room appears the camera's animator calls CameraAnimation.
@@ -185,10 +210,18 @@ void addTourAndButtons(rooms::RoomBuilder& room) {
   auto& controller = camera.addComponent<CameraController1>();
   controller.bg = room.named("Background")->transform();
   controller.myCanvas = canvas;
+  auto& unlocking = world.createObject("ItemUnlocking").addComponent<ItemUnlockingScript>();
+  unlocking.unlockSound = world.audio().clip("cheer");
+  unlocking.unlockPS = unlockBurst(world);
   for (const LockedButtonDef& def : kButtons) {
     platform::GameObject& button = lockedButton(world, canvas.transform(), def);
     controller.myButtons.push_back(button);
     room.suspension().buttons.push_back(button);
+    platform::GameObject& lock = *world.find(def.lock);
+    lock.getComponent<RewardedUnlockButton>()->unlocking = unlocking;
+    room.suspension().buttons.push_back(lock);
+    unlocking.lockButton.push_back(lock);
+    unlocking.toUnlockItem.push_back(button);
   }
   auto& tour = camera.addComponent<platform::Animator>();
   tour.controller = openingTourTrigger();
