@@ -12,13 +12,19 @@ platform::globals::ResetRegistration reset(&AppOpenAdManager::ResetStatics);
 constexpr std::chrono::hours kLifetime{4};
 }  // namespace
 
+std::unique_ptr<AppOpenAdManager>& AppOpenAdManager::instance() {
+  static std::unique_ptr<AppOpenAdManager> shared;
+  return shared;
+}
+
 void AppOpenAdManager::ResetStatics() {
-  instance.reset();
+  instance().reset();
 }
 
 AppOpenAdManager& AppOpenAdManager::Instance(platform::World& world) {
-  if (!instance || &instance->world_ != &world) instance.reset(new AppOpenAdManager(world));
-  return *instance;
+  std::unique_ptr<AppOpenAdManager>& shared = instance();
+  if (!shared || &shared->world_ != &world) shared.reset(new AppOpenAdManager(world));
+  return *shared;
 }
 
 void AppOpenAdManager::LoadAd() {

@@ -32,7 +32,8 @@ class AppOpenAdManager : public platform::Object {
   explicit AppOpenAdManager(platform::World& world) : world_(world) {}
   void Dropped();
 
-  static inline std::unique_ptr<AppOpenAdManager> instance;
+  // The shared instance (a function's static, so it goes before the object registry at exit).
+  static std::unique_ptr<AppOpenAdManager>& instance();
 
   platform::World& world_;
   std::shared_ptr<platform::ads::AppOpenAd> ad;

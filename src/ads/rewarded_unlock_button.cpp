@@ -11,11 +11,10 @@
 
 namespace {
 constexpr float kWobbleSeconds = 0.5f;
-}
-
-void RewardedUnlockButton::OnMouseDown() {
-  Pressed();
-}
+// A padlock in the room is tried after every activity of the house's list, on its own row (it
+// guards things that have none of theirs while locked).
+TapActivityRegistration<RewardedUnlockButton> row("RewardedUnlockButton", 21, 0, false);
+}  // namespace
 
 void RewardedUnlockButton::Pressed() {
   if (SoundManager* sound = SoundManager::instance.get()) sound->PlayEffect(world().audio().clip("click"));

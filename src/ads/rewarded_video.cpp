@@ -24,8 +24,13 @@ const char* successLine(RewardedVideo::ActiveScene scene) {
 }
 }  // namespace
 
+platform::ads::AdHandle<platform::ads::RewardedAd>& RewardedVideo::rewardedAd() {
+  static platform::ads::AdHandle<platform::ads::RewardedAd> ad;
+  return ad;
+}
+
 void RewardedVideo::ResetStatics() {
-  rewardedAd.reset();
+  rewardedAd().reset();
   FirstTimeFlag = false;
   isLoaded = false;
   RewardedInterstitialFinal.clear();
@@ -43,8 +48,8 @@ void RewardedVideo::Start() {
 
 void RewardedVideo::CreateAndLoadRewardedAd() {
   adUnitId = RewardedInterstitialFinal;
-  rewardedAd.reset(std::make_shared<platform::ads::RewardedAd>(world().ads().main(), adUnitId));
-  platform::ads::RewardedAd& ad = *rewardedAd.get();
+  rewardedAd().reset(std::make_shared<platform::ads::RewardedAd>(world().ads().main(), adUnitId));
+  platform::ads::RewardedAd& ad = *rewardedAd().get();
   // The ad outlives this screen's component, so it owns its own handlers.
   ad.onAdLoaded.subscribe(ad, [] { platform::log::info("RewardedAdLoaded event received"); });
   ad.onAdOpening.subscribe(ad, [] { platform::log::info("RewardedAdOpening event received"); });
@@ -60,8 +65,8 @@ void RewardedVideo::CreateAndLoadRewardedAd() {
 }
 
 void RewardedVideo::ShowRewardedAd() {
-  if (rewardedAd && rewardedAd->isLoaded())
-    rewardedAd->show();
+  if (rewardedAd() && rewardedAd()->isLoaded())
+    rewardedAd()->show();
   else
     platform::log::info("Rewarded ad is not ready yet");
 }

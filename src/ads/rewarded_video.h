@@ -15,7 +15,8 @@ class RewardedVideo : public platform::Behaviour {
 
   static inline std::string PrimaryRewardedVideoID = "ca-app-pub-3940256099942544/5224354917";
   static inline std::string AppleRewardedVideoID;
-  static inline platform::ads::AdHandle<platform::ads::RewardedAd> rewardedAd;
+  // The held ad (a function's static, so it goes before the object registry at exit).
+  static platform::ads::AdHandle<platform::ads::RewardedAd>& rewardedAd();
   static inline bool FirstTimeFlag = false;
   static inline bool isLoaded = false;
 

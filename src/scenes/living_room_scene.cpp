@@ -11,7 +11,6 @@
 // things dropped above the room settle at the floor's y (-4).
 #include <memory>
 
-#include "ads/item_unlocking_script.h"
 #include "ads/rewarded_unlock_button.h"
 #include "core/enable_disable_items.h"
 #include "core/names.h"
@@ -25,6 +24,7 @@
 #include "platform/world.h"
 #include "scenes/panels_builder.h"
 #include "scenes/room.h"
+#include "scenes/room_locks.h"
 #include "scenes/room_registration.h"
 #include "shell/scene_table.h"
 #include "ui/shell_ui.h"
@@ -172,25 +172,6 @@ platform::GameObject& lockedButton(platform::World& world, platform::Transform& 
   return b;
 }
 
-// A burst of gold sparks where a lock opens.
-platform::ParticleSystem& unlockBurst(platform::World& world) {
-  auto& p = world.createObject("UnlockBurst").addComponent<platform::ParticleSystem>();
-  p.playOnAwake = false;
-  p.loop = false;
-  p.duration = 0.3f;
-  p.emissionRate = 0;
-  p.burstCount = 40;
-  p.startSpeed = 4;
-  p.startLifetime = 0.9f;
-  p.startSize = 0.3f;
-  p.coneAngle = 180;
-  p.gravity = {0, -6};
-  p.startColor = {1, 0.85f, 0.25f, 1};
-  p.renderer().sortingLayerName = "Drag_Layer";
-  p.renderer().sortingOrder = 500;
-  return p;
-}
-
 // Half a second after the room appears the camera's animator calls CameraAnimation.
 std::shared_ptr<const platform::AnimatorController> openingTourTrigger() {
   auto clip = std::make_shared<platform::AnimationClip>(platform::AnimationClip{
@@ -210,9 +191,7 @@ void addTourAndButtons(rooms::RoomBuilder& room) {
   auto& controller = camera.addComponent<CameraController1>();
   controller.bg = room.named("Background")->transform();
   controller.myCanvas = canvas;
-  auto& unlocking = world.createObject("ItemUnlocking").addComponent<ItemUnlockingScript>();
-  unlocking.unlockSound = world.audio().clip("cheer");
-  unlocking.unlockPS = unlockBurst(world);
+  ItemUnlockingScript& unlocking = rooms::Unlocking(room);
   for (const LockedButtonDef& def : kButtons) {
     platform::GameObject& button = lockedButton(world, canvas.transform(), def);
     controller.myButtons.push_back(button);

@@ -53,4 +53,17 @@ TEST(AdsReliability, TenThousandRandomRequestsSettleCleanly) {
   EXPECT_EQ(app::AdWorkload::rewardActionsOnDeadReceivers, 0);
 }
 
+TEST(AdsReliability, RoundsOverSeveralSeedsEndWithNoAdUpAndNoActionOnADeadReceiver) {
+  for (std::uint64_t seed : {1u, 77u, 4242u}) {
+    SCOPED_TRACE(seed);
+    testing_support::AdFixture f;
+    auto frames = [&](int n) { f.tw.frames(n); };
+    app::AdWorkload(f.tw.world(), seed).run(3400, frames);
+    EXPECT_EQ(app::AdWorkload::settle(f.tw.world(), frames), std::nullopt);
+    EXPECT_FALSE(f.ads.presenter().showing());
+    EXPECT_EQ(f.tw->time().timeScale, 1);
+    EXPECT_EQ(app::AdWorkload::rewardActionsOnDeadReceivers, 0);
+  }
+}
+
 }  // namespace
