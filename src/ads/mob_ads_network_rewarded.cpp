@@ -173,6 +173,9 @@ void MobAdsNetwork::UserEarnedRewardCallback() {
 
 void MobAdsNetwork::HandleAdFailedToPresent(const platform::ads::AdError&) {
   UnsubscribeRewardedInterstitial();
+  // An ad that failed to present is used up and would fail unheard at every later show; let it go
+  // so the next show asks for a new one.
+  retire(rewardedInterstitialAd);
   platform::log::info("Rewarded interstitial ad has failed to present.");
 }
 

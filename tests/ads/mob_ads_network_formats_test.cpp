@@ -176,6 +176,22 @@ TEST_F(FormatsTest, RewardedInterstitialShowsRewardsAndReloads) {
   EXPECT_EQ(f.calls(NetworkKind::Main, "rewardedInterstitial.load"), 2);
 }
 
+TEST_F(FormatsTest, ARewardedInterstitialThatFailedToPresentIsReplacedAtTheNextShow) {
+  MobAdsNetwork& m = started();
+  m.ShowRewardedAd();  // another ad on screen
+  tw.frames(2);
+  m.ShowRewardedInterstitialAd();
+  tw.frames(2);
+  EXPECT_TRUE(tw.logged("Rewarded interstitial ad has failed to present."));
+  tw.seconds(2);
+  m.ShowRewardedInterstitialAd();
+  EXPECT_TRUE(tw.logged("Rewarded Interstitial ad is not ready yet"));
+  tw.seconds(0.5);
+  m.ShowRewardedInterstitialAd();
+  tw.seconds(2);
+  EXPECT_TRUE(tw.logged("Rewarded interstitial ad has dismissed presentation."));
+}
+
 TEST_F(FormatsTest, AnAppOpenAdShowsUpToFourHoursAfterItLoaded) {
   using namespace std::chrono;
   struct Case {
