@@ -28,3 +28,18 @@ void AdsCallingScript::HideCustomBanner() {
 void AdsCallingScript::ShowInterstitialAd() {
   forward(&MobAdsNetwork::ShowInterstitial);
 }
+void AdsCallingScript::ShowRewardedAd() {
+  forward(static_cast<void (MobAdsNetwork::*)()>(&MobAdsNetwork::ShowRewardedAd));
+}
+void AdsCallingScript::ShowRewawrdedInterstitialAd() {
+  forward(&MobAdsNetwork::ShowRewardedInterstitialAd);
+}
+void AdsCallingScript::ShowAppOpenAd() {
+  forward(&MobAdsNetwork::ShowAppOpenAd);
+}
+void AdsCallingScript::ShowNativeAd() {
+  forward(&MobAdsNetwork::ShowNativeAd);
+}
+void AdsCallingScript::HideNativeAd() {
+  forward(&MobAdsNetwork::HideNativeAd);
+}

@@ -1,7 +1,6 @@
 #pragma once
 // AdsCallingScript: what buttons of a scene bind to reach the ad mediator, and a direct scene
-// change by name (no loading screen, no ad). The rewarded, app-open and native formats join when
-// the mediator has them.
+// change by name (no loading screen, no ad).
 #include <string>
 
 #include "platform/behaviour.h"
@@ -16,4 +15,9 @@ class AdsCallingScript : public platform::Behaviour {
   void ShowCustomBanner();
   void HideCustomBanner();
   void ShowInterstitialAd();
+  void ShowRewardedAd();
+  void ShowRewawrdedInterstitialAd();
+  void ShowAppOpenAd();
+  void ShowNativeAd();
+  void HideNativeAd();
 };

@@ -77,6 +77,9 @@ AdObjects CreateAdObjects(platform::World& world) {
                               "ca-app-pub-3940256099942544/8691691433"};
   mediator.customBannerUsed = false;
   mediator.appOpenAdUsed = Families().appOpenAds;
+  // No screen of this build shows the native panel (it is for screens without a banner), so no
+  // native ad is fetched only to sit unseen.
+  mediator.nativeAdUsed = false;
   buildNativePanel(world, mediator);
 
   auto& secondary = world.createObject("QuilloAdsManager").addComponent<QuilloAdsManager>();

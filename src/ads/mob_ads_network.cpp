@@ -76,6 +76,10 @@ void MobAdsNetwork::OnInitializationComplete() {
   if (bannerUsed) RequestBanner();
   if (customBannerUsed) RequestCustomBanner();
   if (intersitialUsed) LoadInterstitial(0);
+  if (rewardedAdUsed) CreateAndLoadRewardedAd();
+  if (rewardedInterstitialUsed) LoadRewardedInterstitialAd();
+  if (appOpenAdUsed) LoadAppOpenAd();
+  if (nativeAdUsed) RequestNativeAd();
 }
 
 platform::ads::AdRequest MobAdsNetwork::CreateAdRequest() {
@@ -90,6 +94,10 @@ void MobAdsNetwork::RequestAgainWithoutPersonalisation() {
   if (bannerView) RequestBanner();
   if (customBannerView) RequestCustomBanner();
   if (interstitial) LoadInterstitial();
+  if (rewardedAd && !shownRewardedAd_) CreateAndLoadRewardedAd();
+  if (rewardedInterstitialAd) LoadRewardedInterstitialAd();
+  if (OpenAppAd && !isShowingAd) LoadAppOpenAd();
+  if (nativeLoader_) RequestNativeAd();
 }
 
 // --- banners ----------------------------------------------------------------------------------

@@ -2,9 +2,18 @@
 // MobAdsNetwork: the game's one ad mediator over the main ad network, a persistent singleton
 // reached through `instance`. It starts the network once the device is online (retrying every 5 s
 // of real time), keeps the switched-on formats loaded, shows and hides the two banners, and shows
-// interstitials rotating over up to three units, falling back to the secondary network.
+// interstitials rotating over up to three units, falling back to the secondary network. It also
+// keeps a rewarded ad, a rewarded interstitial, an app-open ad and a native ad (its panel filled on
+// the frame after the ad arrives).
+//
+// Rewarded ads with actions: the success and failure pair belongs to the ad it was given for and is
+// dropped when that ad closes or fails, so exactly one of them runs, or neither when the player
+// closes early. A call while a full-screen ad is on screen fails at once and leaves the showing ad's
+// pair alone. An action given with an owner runs only while that owner lives, so a reward never
+// reaches an object of a scene that is gone.
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -77,6 +86,7 @@ class MobAdsNetwork : public platform::Behaviour {
 
   void Awake() override;
   void Start() override;
+  void Update() override;
 
   void InitializeAds();
   platform::Routine InitializeWithTimeDelay();
@@ -110,9 +120,60 @@ class MobAdsNetwork : public platform::Behaviour {
   void HandleInterstitialOpened();
   void HandleInterstitialClosed();
 
+  // --- rewarded, rewarded interstitial, app-open and native ads ---
+  void ShowRewardedAd(std::function<void()> Success, std::function<void()> Fail);
+  // The same, with actions that run only while owner lives.
+  void ShowRewardedAd(platform::Object& owner, std::function<void()> Success, std::function<void()> Fail);
+  void ShowRewardedAd();
+  void CreateAndLoadRewardedAd();
+  void ShowRewardedInterstitialAd();
+  void LoadRewardedInterstitialAd();
+  void ShowAppOpenAd();
+  void LoadAppOpenAd();
+  // An app-open ad is held and less than four hours old.
+  bool IsAppOpenAdAvailable();
+  void ShowNativeAd();
+  void HideNativeAd();
+  void RequestNativeAd();
+
+  void HandleRewardedAdLoaded();
+  void HandleRewardedAdOpening();
+  void HandleRewardedAdFailedToShow(const platform::ads::AdError& error);
+  void OnSuccess();
+  void HandleRewardedAdClosed();
+  void adLoadCallback(std::unique_ptr<platform::ads::RewardedInterstitialAd> ad,
+                      std::optional<platform::ads::AdError> error);
+  void UserEarnedRewardCallback();
+  void HandleAdFailedToPresent(const platform::ads::AdError& error);
+  void HandleAdDidPresent();
+  void HandleAdDidDismiss();
+  void HandlePaidEvent(const platform::ads::AdValue& value);
+  void HandleAdDidDismissFullScreenContent();
+  void HandleAdFailedToPresentFullScreenContent(const platform::ads::AdError& error);
+  void HandleAdDidPresentFullScreenContent();
+  void HandleAdDidRecordImpression();
+  void HandleNativeAdLoaded(std::shared_ptr<platform::ads::NativeAd> ad);
+  void HandleNativeAdFailedToLoad(const platform::ads::LoadAdError& error);
+
   static void ResetStatics();
 
  private:
+  void OfferRewardedAd(platform::Object* owner, std::function<void()> Success, std::function<void()> Fail);
+  // Runs one action of the pair (while its owner lives) and drops the pair.
+  void RunAndDropActions(bool success);
+  void DropActions();
+  void SubscribeRewardedAd(platform::ads::RewardedAd& ad);
+  void UnsubscribeRewardedAd(platform::ads::RewardedAd& ad);
+  void UnsubscribeRewardedInterstitial();
+  // Fills the native panel from the ad that arrived.
+  void FillNativePanel();
+  platform::Routine RequestNativeAdAfterPause();
+  // Keeps an ad object alive to the next frame: its own event may be what let it go.
+  template <class T>
+  void retire(platform::ads::AdHandle<T>& handle) {
+    if (handle) retired_.push_back(handle.share());
+    handle.reset();
+  }
   void OnInitializationComplete();
   void RequestBanner();
   void RequestCustomBanner();
@@ -120,4 +181,13 @@ class MobAdsNetwork : public platform::Behaviour {
   bool Reachable();
 
   bool personalisedRequested = false;
+
+  // The rewarded ad on screen (it may have been replaced in `rewardedAd` meanwhile) and the owner
+  // of its actions, when they were given with one.
+  std::shared_ptr<platform::ads::RewardedAd> shownRewardedAd_;
+  platform::Ref<platform::Object> actionsOwner_;
+  bool actionsOwned_ = false;
+  platform::ads::AdHandle<platform::ads::AdLoader> nativeLoader_;
+  bool nativeRetryPending_ = false;
+  std::vector<std::shared_ptr<platform::Object>> retired_;
 };

@@ -7,11 +7,17 @@
 #include "app/ad_operations.h"
 #include "platform/ads/ad_networks.h"
 #include "platform/app_services.h"
+#include "platform/global_reset.h"
 
 namespace app {
 namespace {
 
 using platform::ads::NetworkKind;
+
+platform::globals::ResetRegistration reset([] {
+  AdWorkload::rewardActionsRun = 0;
+  AdWorkload::rewardActionsOnDeadReceivers = 0;
+});
 
 constexpr double kSettleSeconds = 60;
 constexpr double kFrameSeconds = 1.0 / 60;
@@ -27,9 +33,14 @@ void AdWorkload::run(int rounds, const Frames& frames) {
   std::vector<const AdOperation*> operations;
   for (const AdOperation& o : adOperations())
     if (o.asksTheNetwork) operations.push_back(&o);
+  replaceReceiver();
   for (int i = 0; i < rounds; ++i) {
     const int pick = random_.range(0, 100);
-    if (pick < 55) {
+    if (pick < 8) {
+      showRewardedWithActions();
+    } else if (pick < 10) {
+      replaceReceiver();
+    } else if (pick < 55) {
       operations[size_t(random_.range(0, int(operations.size())))]->call();
     } else if (pick < 85) {
       changeBehaviour();
@@ -48,10 +59,14 @@ void AdWorkload::run(int rounds, const Frames& frames) {
 
 void AdWorkload::changeBehaviour() {
   // The shipped units.
-  static const std::array<std::pair<NetworkKind, const char*>, 6> kUnits{{
+  static const std::array<std::pair<NetworkKind, const char*>, 10> kUnits{{
       {NetworkKind::Main, "ca-app-pub-3940256099942544/6300978111"},
       {NetworkKind::Main, "ca-app-pub-3940256099942544/1033173712"},
       {NetworkKind::Main, "ca-app-pub-3940256099942544/8691691433"},
+      {NetworkKind::Main, "ca-app-pub-3940256099942544/5224354917"},
+      {NetworkKind::Main, "ca-app-pub-3940256099942544/5354046379"},
+      {NetworkKind::Main, "ca-app-pub-3940256099942544/3419835294"},
+      {NetworkKind::Main, "ca-app-pub-3940256099942544/2247696110"},
       {NetworkKind::Secondary, "Banner_Android"},
       {NetworkKind::Secondary, "Interstitial_Android"},
       {NetworkKind::Secondary, "Rewarded_Android"},
@@ -85,6 +100,23 @@ void AdWorkload::changeBehaviour() {
   world_.ads().config().set(network, std::string(unit), key, value);
 }
 
+void AdWorkload::replaceReceiver() {
+  if (platform::GameObject* old = receiver_.object.get()) world_.destroy(*old);
+  if (receiver_.alive) *receiver_.alive = false;  // dead from now on, whatever the frame
+  receiver_ = {world_.createObject("RewardReceiver"), std::make_shared<bool>(true)};
+}
+
+void AdWorkload::showRewardedWithActions() {
+  MobAdsNetwork* ads = MobAdsNetwork::instance.get();
+  platform::GameObject* owner = receiver_.object.get();
+  if (!ads || !owner) return;
+  auto ran = [alive = receiver_.alive] {
+    ++rewardActionsRun;
+    if (!*alive) ++rewardActionsOnDeadReceivers;
+  };
+  ads->ShowRewardedAd(*owner, ran, ran);
+}
+
 void AdWorkload::recreateObjects(const Frames& frames) {
   for (platform::Object* manager : std::initializer_list<platform::Component*>{
            MobAdsNetwork::instance.get(), QuilloAdsManager::instance.get()})
@@ -103,6 +135,8 @@ std::optional<std::string> AdWorkload::settle(platform::World& world, const Fram
   if (ads.presenter().showing()) return "a full-screen ad is still on screen";
   if (ads.dispatcher().pending() > 0)
     return std::to_string(ads.dispatcher().pending()) + " ad network answers are still pending";
+  if (rewardActionsOnDeadReceivers > 0)
+    return std::to_string(rewardActionsOnDeadReceivers) + " rewarded actions reached a destroyed receiver";
   if (world.time().timeScale != 1)
     return "the time scale is " + std::to_string(world.time().timeScale) + ", not 1";
   return std::nullopt;

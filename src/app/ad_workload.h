@@ -3,9 +3,12 @@
 // reliability test): N rounds, each one ad operation of the managers, a change of a unit's
 // behaviour (fill, errors, latency, length, the player's outcome), a reachability flip, a press of
 // the close button, or now and then the ad objects destroyed and made again, with a few frames in
-// between. The same seed plays the same workload.
+// between. Some operations are rewarded ads with actions owned by a receiver object that is
+// destroyed and made again now and then: an action that reaches a dead receiver is counted, and
+// settle() reports it. The same seed plays the same workload.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -28,9 +31,23 @@ class AdWorkload {
   // other than 1. Nothing when all is well.
   static std::optional<std::string> settle(platform::World& world, const Frames& frames);
 
+  // Rewarded actions run so far, and those that ran for a receiver already destroyed (never
+  // expected), over every workload of the run.
+  static inline long long rewardActionsRun = 0;
+  static inline long long rewardActionsOnDeadReceivers = 0;
+
  private:
   void changeBehaviour();
   void recreateObjects(const Frames& frames);
+  void showRewardedWithActions();
+
+  // The objects that rewarded actions belong to, and whether each still lives.
+  struct Receiver {
+    platform::Ref<platform::GameObject> object;
+    std::shared_ptr<bool> alive;
+  };
+  Receiver receiver_;
+  void replaceReceiver();
 
   platform::World& world_;
   platform::Random random_;

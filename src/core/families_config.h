@@ -18,6 +18,8 @@ struct FullScreenPacingRule {
 struct FamiliesConfig {
   FullScreenPacingRule fullScreenPacing;
   bool appOpenAds = false;  // an ad over the game as it opens is never shown to children
+  // A lock button asks a grown-up (the parental gate) before its rewarded ad plays.
+  bool grownUpBeforeRewardedUnlock = true;
 };
 
 // The run's configuration; every fresh start (and every test world) begins from the defaults.

@@ -9,6 +9,7 @@
 // kept free for a wardrobe.
 #include "scenes/panels_builder.h"
 #include "scenes/room.h"
+#include "scenes/room_locks.h"
 #include "scenes/room_registration.h"
 #include "shell/scene_table.h"
 
@@ -182,7 +183,12 @@ const rooms::RoomDef kRoom{
     .items = kItems,
     .cast = kCast,
     .doors = {{.name = "DoorToLobby", .position = {12.4f, 0.1f, 0}}},
-    .extras = rooms::AddBedroomPanels,
+    .extras =
+        [](rooms::RoomBuilder& room) {
+          rooms::AddBedroomPanels(room);
+          // The slippers wait behind a padlock a grown-up can open with a watched ad.
+          rooms::AddWorldLock(room, {.item = "Slippers", .lock = "BedroomSlippersLock"});
+        },
 };
 
 const rooms::RoomRegistration registration{{.number = SceneTable::kBedroom,

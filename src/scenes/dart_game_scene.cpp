@@ -144,6 +144,8 @@ void build(platform::World& world) {
   start.transform().setLocalScale({0, 0, 0});
   game.StartPopup = start.gameObject();
 
+  // The win pop-up offers no double coins for a video: darts pays out no coins to double.
+  // DoubleCoinPopup stays unset, and the controller's operations for it do nothing without it.
   game.winPopUp = popUp(world, ui, "WinPopUp", "darts/star",
                         {{"shell/button_play", call(&DartGameScript::PlayAgainButtonPressed)},
                          {"shell/button_home", call(&DartGameScript::ExitButtonPressed)}});

@@ -3,13 +3,15 @@
 // in); after it the room pans on both axes. Toys can be carried to the sofa, the toy box, the
 // high shelf or the floor; the family waits in the character bar and can sit on the sofa, and a
 // yo-yo hangs on its string from under the high shelf. Two UI buttons (music, lamp) are locked by
-// default: each carries a padlock whose name is its unlock key in the settings store.
+// default: each carries a padlock whose name is its unlock key in the settings store; a grown-up
+// opens it with a watched rewarded ad (ItemUnlockingScript, RewardedUnlockButton).
 //
 // Layout (world units): the room spans x -14..14 and y -8..8, and the tour ends with the camera at
 // the origin, so everything to play with stands within y -5..5. The floor's top edge is at y -2.7;
 // things dropped above the room settle at the floor's y (-4).
 #include <memory>
 
+#include "ads/rewarded_unlock_button.h"
 #include "core/enable_disable_items.h"
 #include "core/names.h"
 #include "core/sound_manager.h"
@@ -22,6 +24,7 @@
 #include "platform/world.h"
 #include "scenes/panels_builder.h"
 #include "scenes/room.h"
+#include "scenes/room_locks.h"
 #include "scenes/room_registration.h"
 #include "shell/scene_table.h"
 #include "ui/shell_ui.h"
@@ -160,9 +163,12 @@ platform::GameObject& lockedButton(platform::World& world, platform::Transform& 
   platform::GameObject& lock = world.createObject(def.lock, &holder.transform());
   lock.tag = tags::lock;
   rect(lock, {1, 0}, {20, -20}, {96, 96});
-  auto& padlock = lock.addComponent<platform::Image>();
-  padlock.sprite = platform::Sprite{.name = "living_room/padlock"};
-  padlock.raycastTarget = false;
+  lock.addComponent<platform::Image>().sprite = platform::Sprite{.name = "living_room/padlock"};
+  auto& unlock = lock.addComponent<RewardedUnlockButton>();
+  platform::Ref<RewardedUnlockButton> pressed = unlock;
+  lock.addComponent<platform::Button>().onClick.push_back([pressed] {
+    if (RewardedUnlockButton* u = pressed.get()) u->Pressed();
+  });
   return b;
 }
 
@@ -185,10 +191,16 @@ void addTourAndButtons(rooms::RoomBuilder& room) {
   auto& controller = camera.addComponent<CameraController1>();
   controller.bg = room.named("Background")->transform();
   controller.myCanvas = canvas;
+  ItemUnlockingScript& unlocking = rooms::Unlocking(room);
   for (const LockedButtonDef& def : kButtons) {
     platform::GameObject& button = lockedButton(world, canvas.transform(), def);
     controller.myButtons.push_back(button);
     room.suspension().buttons.push_back(button);
+    platform::GameObject& lock = *world.find(def.lock);
+    lock.getComponent<RewardedUnlockButton>()->unlocking = unlocking;
+    room.suspension().buttons.push_back(lock);
+    unlocking.lockButton.push_back(lock);
+    unlocking.toUnlockItem.push_back(button);
   }
   auto& tour = camera.addComponent<platform::Animator>();
   tour.controller = openingTourTrigger();

@@ -18,7 +18,15 @@ const std::regex kAdLogLine(
     "HandleInterstitialFailedToLoad event received with message: .+|"
     "Quillo Ads initialization complete\\.|Quillo Ads Ad Completed|Banner loaded|Banner Error: .+|"
     "Quillo Ads Initialization Failed: [A-Z_]+ - .+|Ad Loaded: \\S+|"
-    "Error (loading|showing) Ad Unit \\S+: [A-Z_]+ - .+");
+    "Error (loading|showing) Ad Unit \\S+: [A-Z_]+ - .+|"
+    "Rewarded(AdLoaded|AdOpening|AdClosed) event received|"
+    "RewardedAdFailedToShow event received with message: .+|Rewarded ad is not ready yet|"
+    "Rewarded Interstitial Ad Not Loaded|Reward Interstitial|Rewarded Interstitial ad is not ready yet|"
+    "Rewarded interstitial ad has (failed to present|presented|dismissed presentation|received a paid "
+    "event)\\.|"
+    "Failed to (load the ad\\. \\(reason|present the ad \\(reason): .*\\)|"
+    "Closed app open ad|Displayed app open ad|Recorded ad impression|"
+    "Native ad loaded\\.|Native ad failed to load: .+");
 
 TEST(AdsReliability, TenThousandRandomRequestsSettleCleanly) {
   testing_support::AdFixture f;
@@ -36,9 +44,26 @@ TEST(AdsReliability, TenThousandRandomRequestsSettleCleanly) {
   }
   // The workload really exercised both networks.
   for (const char* seen : {"HandleInterstitialClosed event received", "Quillo Ads Ad Completed",
-                           "HandleAdLoaded event received"})
+                           "HandleAdLoaded event received", "RewardedAdClosed event received",
+                           "Rewarded interstitial ad has dismissed presentation.", "Native ad loaded."})
     EXPECT_TRUE(f.tw.logged(seen)) << seen;
   EXPECT_GT(adLines, 1000);
+  // Rewarded actions ran, and none for a receiver that was gone.
+  EXPECT_GT(app::AdWorkload::rewardActionsRun, 0);
+  EXPECT_EQ(app::AdWorkload::rewardActionsOnDeadReceivers, 0);
+}
+
+TEST(AdsReliability, RoundsOverSeveralSeedsEndWithNoAdUpAndNoActionOnADeadReceiver) {
+  for (std::uint64_t seed : {1u, 77u, 4242u}) {
+    SCOPED_TRACE(seed);
+    testing_support::AdFixture f;
+    auto frames = [&](int n) { f.tw.frames(n); };
+    app::AdWorkload(f.tw.world(), seed).run(3400, frames);
+    EXPECT_EQ(app::AdWorkload::settle(f.tw.world(), frames), std::nullopt);
+    EXPECT_FALSE(f.ads.presenter().showing());
+    EXPECT_EQ(f.tw->time().timeScale, 1);
+    EXPECT_EQ(app::AdWorkload::rewardActionsOnDeadReceivers, 0);
+  }
 }
 
 }  // namespace

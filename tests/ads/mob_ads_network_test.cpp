@@ -55,7 +55,16 @@ TEST_F(MobAdsNetworkTest, CompletionRequestsTheSwitchedOnFormatsInOrder) {
   for (const auto& c : ads.calls())
     if (c.operation.ends_with(".create")) created.push_back(c.operation + " " + c.unit);
   EXPECT_EQ(created, (std::vector<std::string>{"banner.create " + kBanner, "banner.create " + kBanner,
-                                               "interstitial.create inter-a"}));
+                                               "interstitial.create inter-a",
+                                               "rewarded.create ca-app-pub-3940256099942544/5224354917"}));
+  // Then the formats loaded statically or through a loader, in the same order.
+  std::vector<std::string> loads;
+  for (const auto& c : ads.calls())
+    if (c.operation.ends_with(".load") && !c.operation.starts_with("banner") &&
+        !c.operation.starts_with("interstitial"))
+      loads.push_back(c.operation);
+  EXPECT_EQ(loads, (std::vector<std::string>{"rewarded.load", "rewardedInterstitial.load",
+                                             "appOpen.portrait.load", "native.load"}));
   EXPECT_TRUE(ads.main().iosAppPauseOnBackground());
   // The custom banner is the medium rectangle at the bottom left.
   auto visible = ads.main().visibleBanners();

@@ -277,7 +277,10 @@ TEST(MainMenu, ConsentNoRequestsAgainWithoutPersonalisationWhatWasRequestedWithI
         c.requestedAgain
             ? std::set<std::string>{"banner.load ca-app-pub-3940256099942544/6300978111",
                                     "interstitial.load " + MobAdsNetwork::instance->InterstitialIds[0],
-                                    "banner.load Banner_Android", "load Interstitial_Android",
+                                    "rewarded.load ca-app-pub-3940256099942544/5224354917",
+                                    "rewardedInterstitial.load ca-app-pub-3940256099942544/5354046379",
+                                    "banner.load Banner_Android",
+                                    "load Interstitial_Android",
                                     "load Rewarded_Android"}
             : std::set<std::string>{};
     EXPECT_EQ(loads, expected);

@@ -14,6 +14,8 @@ class AdHandle {
 
   void reset(std::shared_ptr<T> ad = nullptr) { ad_ = std::move(ad); }
   T* get() const { return ad_.get(); }
+  // Another owner of the ad, to keep it alive past a reset (an ad on screen that was replaced).
+  std::shared_ptr<T> share() const { return ad_; }
   T* operator->() const { return ad_.get(); }
   explicit operator bool() const { return bool(ad_); }
 

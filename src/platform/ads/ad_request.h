@@ -2,6 +2,7 @@
 // What every initialisation and ad request tells a network about its audience, and the record of
 // the operations the game asked of the networks (tests and replay runs read it).
 #include <string>
+#include <vector>
 
 #include "platform/ads/ad_config.h"
 
@@ -28,13 +29,15 @@ inline Audience childAudience(bool nonPersonalized) {
 // A main-network ad request.
 struct AdRequest {
   Audience audience;
+  std::vector<std::string> keywords;  // what the ad should be about; empty for a plain request
 };
 
 struct AdCall {
   NetworkKind network;
-  std::string operation;  // e.g. "initialize", "banner.create", "interstitial.load", "show"
-  std::string unit;       // empty for network-wide operations
-  Audience audience;      // for initialisations and loads
+  std::string operation;              // e.g. "initialize", "banner.create", "interstitial.load", "show"
+  std::string unit;                   // empty for network-wide operations
+  Audience audience;                  // for initialisations and loads
+  std::vector<std::string> keywords;  // of a load's request
 };
 
 }  // namespace platform::ads

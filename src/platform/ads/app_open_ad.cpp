@@ -22,6 +22,7 @@ void AppOpenAd::show() {
       [this] {
         onAdDidPresentFullScreenContent.raise();
         onAdDidRecordImpression.raise();
+        onPaidEvent.raise({1000, "USD"});
       },
       [this](PlayerOutcome) { onAdDidDismissFullScreenContent.raise(); });
 }

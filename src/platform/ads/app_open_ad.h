@@ -1,7 +1,7 @@
 #pragma once
 // AppOpenAd: a main-network app-open ad for a screen orientation, loaded statically with a callback
-// that receives the ad or an error. It records an impression when presented. After destroy() it
-// does not show.
+// that receives the ad or an error. It records an impression and reports its paid event when
+// presented. After destroy() it does not show.
 #include <string>
 
 #include "platform/ads/internal/full_screen_load.h"
@@ -23,6 +23,7 @@ class AppOpenAd : public Object {
   Event<const AdError&> onAdFailedToPresentFullScreenContent;
   Event<> onAdDidPresentFullScreenContent;
   Event<> onAdDidRecordImpression;
+  Event<const AdValue&> onPaidEvent;
 
   void show();
   void destroy() { destroyed_ = true; }

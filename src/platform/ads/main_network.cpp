@@ -25,7 +25,7 @@ void MainNetwork::record(std::string operation, std::string unit, const Audience
 void MainNetwork::load(Object& ad, const std::string& format, const std::string& unit,
                        const AdRequest& request, std::function<void()> filled,
                        std::function<void(const LoadAdError&)> failed) {
-  record(format + ".load", unit, request.audience);
+  hub_.record({NetworkKind::Main, format + ".load", unit, request.audience, request.keywords});
   if (auto refused = hub_.refusal(NetworkKind::Main, format + ".load", unit, request.audience)) {
     hub_.dispatcher().post(ad, 0, [failed = std::move(failed), e = *refused] { failed({e}); });
     return;

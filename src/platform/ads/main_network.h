@@ -24,6 +24,11 @@ struct LoadAdError {
 struct AdError {
   std::string message;
 };
+// What a shown ad earned, reported by its paid event.
+struct AdValue {
+  long long valueMicros = 0;
+  std::string currencyCode;
+};
 
 class MainNetwork {
  public:

@@ -12,11 +12,6 @@
 
 namespace platform::ads {
 
-struct AdValue {
-  long long valueMicros = 0;
-  std::string currencyCode;
-};
-
 class RewardedInterstitialAd : public Object {
  public:
   RewardedInterstitialAd(MainNetwork& network, std::string unit)

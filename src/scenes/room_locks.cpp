@@ -1,0 +1,86 @@
+#include "scenes/room_locks.h"
+
+#include <algorithm>
+
+#include "ads/rewarded_unlock_button.h"
+#include "platform/audio.h"
+#include "platform/log.h"
+#include "platform/physics/collider2d.h"
+#include "platform/sprite_renderer.h"
+#include "platform/world.h"
+#include "world/character_manager.h"
+#include "world/interactable.h"
+#include "world/sort_order_script.h"
+
+namespace rooms {
+namespace {
+
+constexpr platform::Color kLockedGrey{0.5f, 0.5f, 0.5f, 1};
+constexpr float kPadlockSize = 0.7f;
+
+platform::ParticleSystem& unlockBurst(platform::World& world) {
+  auto& p = world.createObject("UnlockBurst").addComponent<platform::ParticleSystem>();
+  p.playOnAwake = false;
+  p.loop = false;
+  p.duration = 0.3f;
+  p.emissionRate = 0;
+  p.burstCount = 40;
+  p.startSpeed = 4;
+  p.startLifetime = 0.9f;
+  p.startSize = 0.3f;
+  p.coneAngle = 180;
+  p.gravity = {0, -6};
+  p.startColor = {1, 0.85f, 0.25f, 1};
+  p.renderer().sortingLayerName = "Drag_Layer";
+  p.renderer().sortingOrder = 500;
+  return p;
+}
+
+}  // namespace
+
+ItemUnlockingScript& Unlocking(RoomBuilder& room) {
+  platform::World& world = room.world();
+  if (platform::GameObject* o = world.find("ItemUnlocking"))
+    if (auto* script = o->getComponent<ItemUnlockingScript>()) return *script;
+  auto& script = world.createObject("ItemUnlocking").addComponent<ItemUnlockingScript>();
+  script.unlockSound = world.audio().clip("cheer");
+  script.unlockPS = unlockBurst(world);
+  return script;
+}
+
+void AddWorldLock(RoomBuilder& room, const WorldLockDef& def) {
+  platform::World& world = room.world();
+  platform::GameObject* item = world.find(def.item);
+  if (!item) {
+    platform::log::error(std::string("Room locks: no ") + def.item + " to lock");
+    return;
+  }
+  auto sprites = item->getComponentsInChildren<platform::SpriteRenderer>(true);
+  std::string layer = "Default_Layer";
+  int top = 0;
+  for (auto* s : sprites) {
+    if (s->sortingOrder >= top) layer = s->sortingLayerName;
+    top = std::max(top, s->sortingOrder);
+  }
+
+  platform::GameObject& lock = world.createObject(def.lock, &item->transform());
+  lock.tag = "RewardedButton";
+  lock.transform().setLocalPosition({def.at, 0});
+  auto& r = lock.addComponent<platform::SpriteRenderer>(
+      platform::Sprite{.name = "living_room/padlock", .size = {kPadlockSize, kPadlockSize}});
+  r.sortingLayerName = layer;
+  r.sortingOrder = top + 1;
+  lock.addComponent<platform::BoxCollider2D>().setSize({kPadlockSize, kPadlockSize});
+  lock.addComponent<SortOrderScript>();
+  ItemUnlockingScript& unlocking = Unlocking(room);
+  lock.addComponent<RewardedUnlockButton>().unlocking = unlocking;
+  unlocking.lockButton.push_back(lock);
+  unlocking.toUnlockItem.push_back(*item);
+
+  // A character is locked by the script's start; a thing starts locked as it is built here.
+  if (item->getComponent<CharacterManager>()) return;
+  if (auto* draggable = item->getComponent<Interactable>()) draggable->isAllowToDrag = false;
+  for (auto* s : sprites) s->color = kLockedGrey;
+}
+
+}  // namespace rooms
