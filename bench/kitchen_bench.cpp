@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/camera.h"
+#include "platform/event_system.h"
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/world.h"
@@ -56,6 +57,24 @@ void BM_KitchenFrameWhileDragging(benchmark::State& state) {
   k.world.input().touchUp(0);
 }
 BENCHMARK(BM_KitchenFrameWhileDragging);
+
+// A tap on the bare wall: the frame the finger comes down and the frame it lifts. Each asks the UI
+// whether a canvas element is under the finger before the play world takes the touch.
+void BM_KitchenFramesOfANewTouch(benchmark::State& state) {
+  Kitchen k;
+  const Vec2 wall{640, 650};
+  if (k.world.eventSystem().raycastTop(wall)) {
+    state.SkipWithError("a UI element covers the wall point");
+    return;
+  }
+  for (auto _ : state) {
+    k.world.input().touchDown(0, wall);
+    k.world.frame(kFrame);
+    k.world.input().touchUp(0);
+    k.world.frame(kFrame);
+  }
+}
+BENCHMARK(BM_KitchenFramesOfANewTouch);
 
 }  // namespace
 

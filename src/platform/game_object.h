@@ -28,8 +28,10 @@ class GameObject final : public Object {
   // Cached until any object anywhere is (de)activated or moved to another parent.
   bool activeInHierarchy() const;
   void setActive(bool active);
-  // Called by whatever changes an active flag or a parent link, so cached answers are asked again.
+  // Called by whatever changes an active flag, a parent link or sibling order, so cached answers
+  // are asked again; the stamp tells a cache whether it is still good.
   static void hierarchyChanged() { ++hierarchyStamp_; }
+  static std::uint64_t hierarchyStamp() { return hierarchyStamp_; }
 
   bool isTemplate() const { return template_; }
   bool isDestroyed() const { return destroyPending_; }

@@ -17,6 +17,7 @@
 #include "platform/scene_registry.h"
 #include "platform/settings_store.h"
 #include "platform/tween.h"
+#include "platform/ui/graphic_registry.h"
 
 namespace platform {
 namespace {
@@ -32,6 +33,7 @@ World::World(WorldOptions options)
       eventSystem_(std::make_unique<EventSystem>(*this)),
       audio_(std::make_unique<AudioSystem>(*this)),
       render_(std::make_unique<RenderSystem>(*this)),
+      uiGraphics_(std::make_unique<GraphicRegistry>()),
       settings_(options.settings ? std::move(options.settings) : SettingsStore::openInMemory()),
       app_(std::make_unique<AppServices>()),
       ads_(std::make_unique<ads::AdNetworks>(*this)),

@@ -29,6 +29,7 @@ class Input;
 class EventSystem;
 class AudioSystem;
 class RenderSystem;
+class GraphicRegistry;
 class AppServices;
 namespace ads {
 class AdNetworks;
@@ -140,6 +141,8 @@ class World {
   EventSystem& eventSystem() { return *eventSystem_; }
   AudioSystem& audio() { return *audio_; }
   RenderSystem& render() { return *render_; }
+  const RenderSystem& render() const { return *render_; }
+  GraphicRegistry& uiGraphics() { return *uiGraphics_; }
   SettingsStore& settings() { return *settings_; }
   AppServices& app() { return *app_; }
   ads::AdNetworks& ads() { return *ads_; }
@@ -207,6 +210,7 @@ class World {
   std::unique_ptr<EventSystem> eventSystem_;
   std::unique_ptr<AudioSystem> audio_;
   std::unique_ptr<RenderSystem> render_;
+  std::unique_ptr<GraphicRegistry> uiGraphics_;
   std::unique_ptr<SettingsStore> settings_;
   std::unique_ptr<AppServices> app_;
   std::unique_ptr<ads::AdNetworks> ads_;
