@@ -26,7 +26,9 @@ class GameObject final : public Object {
   bool activeSelf() const { return active_; }
   // Active and every ancestor active; template objects are never active in the hierarchy.
   // Cached until any object anywhere is (de)activated or moved to another parent.
-  bool activeInHierarchy() const;
+  bool activeInHierarchy() const {
+    return activeStamp_ == hierarchyStamp_ ? activeCached_ : workOutActiveInHierarchy();
+  }
   void setActive(bool active);
   // Called by whatever changes an active flag, a parent link or sibling order, so cached answers
   // are asked again; the stamp tells a cache whether it is still good.
@@ -101,6 +103,7 @@ class GameObject final : public Object {
   friend class World;
   friend class Component;
   void attach(std::unique_ptr<Component> c);
+  bool workOutActiveInHierarchy() const;
   // Calls fn for this object and descendants in pre-order; skips inactive subtrees unless includeInactive.
   template <class F>
   void visit(F&& fn, bool includeInactive) const {

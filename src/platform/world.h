@@ -153,6 +153,11 @@ class World {
   void refreshActivation(GameObject& object);
   void registerBehaviour(Behaviour* b);
   void unregisterBehaviour(Behaviour* b);
+  // A behaviour was found not to override a hook, or got its first sequence or scheduled call:
+  // that pass's list is made again before its next run.
+  void passListChanged(Behaviour::Hook pass);
+  // A behaviour got OnEnable before its Start: the next frame's Start pass looks for it.
+  void startPending() { startsPending_ = true; }
   bool batching() const { return batchDepth_ > 0; }
   // Systems stepped in every fixed step after FixedUpdate, in registration order (the 2D physics,
   // then the 3D physics, then any added later). Adding one already there is refused (false); a
@@ -172,6 +177,10 @@ class World {
   void destroyNow(GameObject& object);
   void deleteTree(GameObject& object);
   void runPendingStarts();
+  // One per-frame hook of every started, active and enabled behaviour that has it, in creation order.
+  void runHook(Behaviour::Hook hook, void (Behaviour::*call)());
+  // The indices in behaviours_ of those the pass may have work for, ascending.
+  const std::vector<std::uint32_t>& passList(Behaviour::Hook pass);
   void deliverColliderTaps();
   void processDestroys();
   void unloadScene();
@@ -187,6 +196,16 @@ class World {
   std::vector<GameObject*> templates_;
   std::vector<Behaviour*> behaviours_;  // creation order; null slots compacted at frame end
   bool behavioursDirty_ = false;
+  // Per pass, the indices in behaviours_ of the behaviours it may have work for; made again from
+  // behaviours_ when one is added, changes what it takes or is compacted away, so the passes visit
+  // neither empty hooks nor behaviours with nothing waiting.
+  struct PassList {
+    std::vector<std::uint32_t> indices;
+    bool stale = true;
+  };
+  PassList passLists_[Behaviour::kPassCount];
+  bool startsPending_ = false;
+  void behavioursReordered();
   std::vector<Ref<GameObject>> pendingDestroy_;
   std::vector<Ref<Component>> pendingComponentDestroy_;
   struct DelayedDestroy {
