@@ -10,6 +10,7 @@
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/world.h"
+#include "shell/rate_us_script.h"
 #include "world/item_mover.h"
 
 using namespace platform;
@@ -19,8 +20,11 @@ namespace {
 constexpr double kFrame = 1.0 / 60;
 
 struct Kitchen {
-  Kitchen() {
+  // rated: the player has rated the game already, so the rate-us prompt never opens (it stops game
+  // time, and a run longer than its delay would measure the room under a prompt).
+  explicit Kitchen(bool rated = false) {
     log::setEchoToStderr(false);
+    if (rated) world.settings().setInt(RateUsScript::kRatedKey, 1);
     world.loadSceneNow("2-Kitchen");
     world.frame(kFrame);
   }
@@ -58,11 +62,12 @@ void BM_KitchenFrameWhileDragging(benchmark::State& state) {
 }
 BENCHMARK(BM_KitchenFrameWhileDragging);
 
-// A tap on the bare wall: the frame the finger comes down and the frame it lifts. Each asks the UI
-// whether a canvas element is under the finger before the play world takes the touch.
+// A tap on the bare wall: the frame the finger comes down, the frame it lifts, and the frames until
+// the picker has settled the touch (it waits 0.05 s after a lift), five frames in all. The first two
+// ask the UI whether a canvas element is under the finger before the play world takes the touch.
 void BM_KitchenFramesOfANewTouch(benchmark::State& state) {
-  Kitchen k;
-  const Vec2 wall{640, 650};
+  Kitchen k(/*rated=*/true);
+  const Vec2 wall{480, 600};
   if (k.world.eventSystem().raycastTop(wall)) {
     state.SkipWithError("a UI element covers the wall point");
     return;
@@ -71,7 +76,7 @@ void BM_KitchenFramesOfANewTouch(benchmark::State& state) {
     k.world.input().touchDown(0, wall);
     k.world.frame(kFrame);
     k.world.input().touchUp(0);
-    k.world.frame(kFrame);
+    for (int i = 0; i < 4; ++i) k.world.frame(kFrame);
   }
 }
 BENCHMARK(BM_KitchenFramesOfANewTouch);
