@@ -44,8 +44,10 @@ void keepLibrariesLoadedForLeakCheck() {
 // JIT adds about 90 MB of resident memory and its shader compiles add to start-up, and here it drew
 // several times slower than SDL's own software renderer on the window's framebuffer, which is then
 // used instead. A GPU shows as a kernel device node; SDL_RENDER_DRIVER and
-// SDL_FRAMEBUFFER_ACCELERATION in the environment still decide over these defaults.
-void preferSoftwareRenderingWithoutGpu() {
+// SDL_FRAMEBUFFER_ACCELERATION in the environment still decide over these defaults. Only on X11,
+// whose window framebuffer SDL draws to without OpenGL (SDL 2's Wayland driver has none of its own).
+void preferSoftwareRenderingWithoutGpu(const std::string& videoDriver) {
+  if (videoDriver != "x11") return;
   std::error_code ec;
   if (std::filesystem::exists("/dev/dri", ec) || std::filesystem::exists("/dev/nvidia0", ec)) return;
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
@@ -64,7 +66,6 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowSettings& settings, std::
     error = "no display found: neither DISPLAY nor WAYLAND_DISPLAY is set";
     return nullptr;
   }
-  preferSoftwareRenderingWithoutGpu();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = SDL_GetError();
     SDL_Quit();
@@ -78,6 +79,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowSettings& settings, std::
     SDL_Quit();
     return nullptr;
   }
+  preferSoftwareRenderingWithoutGpu(driver);
   std::unique_ptr<SdlWindow> w(new SdlWindow);  // from here on its destructor ends SDL
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
