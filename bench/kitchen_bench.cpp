@@ -6,9 +6,11 @@
 #include <cmath>
 
 #include "platform/camera.h"
+#include "platform/event_system.h"
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/world.h"
+#include "shell/rate_us_script.h"
 #include "world/item_mover.h"
 
 using namespace platform;
@@ -18,8 +20,11 @@ namespace {
 constexpr double kFrame = 1.0 / 60;
 
 struct Kitchen {
-  Kitchen() {
+  // rated: the player has rated the game already, so the rate-us prompt never opens (it stops game
+  // time, and a run longer than its delay would measure the room under a prompt).
+  explicit Kitchen(bool rated = false) {
     log::setEchoToStderr(false);
+    if (rated) world.settings().setInt(RateUsScript::kRatedKey, 1);
     world.loadSceneNow("2-Kitchen");
     world.frame(kFrame);
   }
@@ -56,6 +61,25 @@ void BM_KitchenFrameWhileDragging(benchmark::State& state) {
   k.world.input().touchUp(0);
 }
 BENCHMARK(BM_KitchenFrameWhileDragging);
+
+// A tap on the bare wall: the frame the finger comes down, the frame it lifts, and the frames until
+// the picker has settled the touch (it waits 0.05 s after a lift), five frames in all. The first two
+// ask the UI whether a canvas element is under the finger before the play world takes the touch.
+void BM_KitchenFramesOfANewTouch(benchmark::State& state) {
+  Kitchen k(/*rated=*/true);
+  const Vec2 wall{480, 600};
+  if (k.world.eventSystem().raycastTop(wall)) {
+    state.SkipWithError("a UI element covers the wall point");
+    return;
+  }
+  for (auto _ : state) {
+    k.world.input().touchDown(0, wall);
+    k.world.frame(kFrame);
+    k.world.input().touchUp(0);
+    for (int i = 0; i < 4; ++i) k.world.frame(kFrame);
+  }
+}
+BENCHMARK(BM_KitchenFramesOfANewTouch);
 
 }  // namespace
 

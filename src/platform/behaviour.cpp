@@ -31,6 +31,7 @@ void Behaviour::onActivationChanged() {
   const bool want = isActiveAndEnabled();
   if (want && !enableDelivered_) {
     enableDelivered_ = true;
+    if (!started_) world().startPending();
     OnEnable();
   } else if (!want && enableDelivered_) {
     enableDelivered_ = false;
@@ -41,6 +42,11 @@ void Behaviour::onActivationChanged() {
   }
 }
 
+void Behaviour::hookMissing(Hook hook) {
+  missingHooks_ |= hook;
+  world().passListChanged(hook);
+}
+
 void Behaviour::startRoutine(Routine routine) {
   if (routine.done()) return;
   if (!gameObject().activeInHierarchy()) {
@@ -49,6 +55,7 @@ void Behaviour::startRoutine(Routine routine) {
   }
   routine.resume();
   if (routine.done()) return;
+  if (routines_.empty()) world().passListChanged(kRoutines);
   routines_.push_back(std::move(routine));
 }
 
@@ -112,6 +119,7 @@ void Behaviour::resumeRoutines() {
 }
 
 void Behaviour::invoke(std::string name, double delaySeconds, std::function<void()> call) {
+  if (scheduled_.empty()) world().passListChanged(kInvokes);
   scheduled_.push_back({std::move(name), world().time().time + delaySeconds, std::move(call), nextSerial_++});
 }
 

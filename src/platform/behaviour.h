@@ -54,13 +54,33 @@ class Behaviour : public Component {
 
   bool started() const { return started_; }
 
+  // The world's passes over behaviours: the per-frame hooks, then the sequence and scheduled-call
+  // passes. Behaviour's own (empty) hooks note that they are not overridden when first run, and the
+  // passes stop calling them; an override must not call them.
+  enum Hook : std::uint8_t {
+    kUpdate = 1,
+    kLateUpdate = 2,
+    kFixedUpdate = 4,
+    kOnGUI = 8,
+    kRoutines = 16,
+    kInvokes = 32,
+  };
+  static constexpr int kPassCount = 6;
+  // Whether the pass may have work for this behaviour (a hook not known to be missing, a sequence
+  // or a scheduled call waiting).
+  bool takesPass(Hook pass) const {
+    return pass == kRoutines  ? !routines_.empty()
+           : pass == kInvokes ? !scheduled_.empty()
+                              : !(missingHooks_ & pass);
+  }
+
   // Lifecycle hooks.
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
-  virtual void FixedUpdate() {}
+  virtual void Update() { hookMissing(kUpdate); }
+  virtual void LateUpdate() { hookMissing(kLateUpdate); }
+  virtual void FixedUpdate() { hookMissing(kFixedUpdate); }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnCollisionEnter2D(const Collision2D&) {}
@@ -70,7 +90,7 @@ class Behaviour : public Component {
   virtual void OnMouseDown() {}  // the pointer went down on one of this object's colliders
   virtual void OnBecameVisible() {}
   virtual void OnBecameInvisible() {}
-  virtual void OnGUI() {}
+  virtual void OnGUI() { hookMissing(kOnGUI); }
 
  protected:
   void onActivationChanged() override;
@@ -87,12 +107,14 @@ class Behaviour : public Component {
   };
   void resumeRoutines();
   void runDueInvokes();
+  void hookMissing(Hook hook);
 
   std::vector<Routine> routines_;
   std::vector<Scheduled> scheduled_;
   bool awoken_ = false;
   bool started_ = false;
-  bool enableDelivered_ = false;  // onEnable seen without a matching onDisable
+  bool enableDelivered_ = false;   // onEnable seen without a matching onDisable
+  std::uint8_t missingHooks_ = 0;  // Hook bits of the hooks found not overridden
   bool inRoutinePass_ = false;
   bool stopRequested_ = false;
   size_t stopMark_ = 0;  // sequences below this index go when a stop requested mid-pass takes effect

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/game_object.h"
+#include "platform/render_system.h"
 #include "platform/world.h"
 
 namespace platform {
@@ -92,22 +93,15 @@ Camera* Camera::main() {
 }
 
 Camera* Camera::main(const World& world) {
-  Camera* tagged = nullptr;
-  Camera* first = nullptr;
-  world.forEachObjectUntil(
-      [&](GameObject& o) {
-        for (Camera* c : o.getComponents<Camera>()) {
-          if (!c->isActiveAndEnabled()) continue;
-          if (!first) first = c;
-          if (o.tag == "MainCamera") {
-            tagged = c;
-            return true;
-          }
-        }
-        return false;
-      },
-      false);
-  return tagged ? tagged : first;
+  return world.render().mainCamera();
+}
+
+void Camera::onAttached() {
+  world().render().addCamera(*this);
+}
+
+void Camera::onDetached() {
+  world().render().removeCamera(*this);
 }
 
 }  // namespace platform

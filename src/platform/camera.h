@@ -58,9 +58,14 @@ class Camera final : public Component {
   float yawDegrees() const;
 
   // The first active, enabled camera tagged "MainCamera" in scene order, else the first active,
-  // enabled camera; nullptr without one. The static form looks in World::current().
+  // enabled camera; nullptr without one. The static form looks in World::current(). The world's
+  // cameras are kept in scene order as they come and go, so this walks only them.
   static Camera* main();
   static Camera* main(const World& world);
+
+ protected:
+  void onAttached() override;
+  void onDetached() override;
 
  private:
   Vec2 screenSize() const;

@@ -7,6 +7,7 @@
 #include "platform/log.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/graphic_registry.h"
 #include "platform/ui/pointer_handler.h"
 #include "platform/world.h"
 
@@ -32,10 +33,8 @@ Component* pressHandlerAbove(GameObject* object) {
 }  // namespace
 
 GameObject* EventSystem::raycastTop(Vec2 pixel) const {
-  const std::vector<Graphic*> graphics = Canvas::drawOrder(world_);
-  for (auto it = graphics.rbegin(); it != graphics.rend(); ++it)
-    if ((*it)->raycastTarget && (*it)->screenRect().contains(pixel)) return &(*it)->gameObject();
-  return nullptr;
+  const Graphic* hit = world_.uiGraphics().raycastTop(pixel);
+  return hit ? &hit->gameObject() : nullptr;
 }
 
 bool EventSystem::isPointerOverGameObject(int fingerId) const {

@@ -17,12 +17,10 @@ GameObject::~GameObject() {
   while (!components_.empty()) components_.pop_back();
 }
 
-bool GameObject::activeInHierarchy() const {
-  if (activeStamp_ != hierarchyStamp_) {
-    const Transform* parent = transform_->parent();
-    activeCached_ = !template_ && active_ && (!parent || parent->gameObject().activeInHierarchy());
-    activeStamp_ = hierarchyStamp_;
-  }
+bool GameObject::workOutActiveInHierarchy() const {
+  const Transform* parent = transform_->parent();
+  activeCached_ = !template_ && active_ && (!parent || parent->gameObject().activeInHierarchy());
+  activeStamp_ = hierarchyStamp_;
   return activeCached_;
 }
 

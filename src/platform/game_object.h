@@ -26,10 +26,14 @@ class GameObject final : public Object {
   bool activeSelf() const { return active_; }
   // Active and every ancestor active; template objects are never active in the hierarchy.
   // Cached until any object anywhere is (de)activated or moved to another parent.
-  bool activeInHierarchy() const;
+  bool activeInHierarchy() const {
+    return activeStamp_ == hierarchyStamp_ ? activeCached_ : workOutActiveInHierarchy();
+  }
   void setActive(bool active);
-  // Called by whatever changes an active flag or a parent link, so cached answers are asked again.
+  // Called by whatever changes an active flag, a parent link or sibling order, so cached answers
+  // are asked again; the stamp tells a cache whether it is still good.
   static void hierarchyChanged() { ++hierarchyStamp_; }
+  static std::uint64_t hierarchyStamp() { return hierarchyStamp_; }
 
   bool isTemplate() const { return template_; }
   bool isDestroyed() const { return destroyPending_; }
@@ -99,6 +103,7 @@ class GameObject final : public Object {
   friend class World;
   friend class Component;
   void attach(std::unique_ptr<Component> c);
+  bool workOutActiveInHierarchy() const;
   // Calls fn for this object and descendants in pre-order; skips inactive subtrees unless includeInactive.
   template <class F>
   void visit(F&& fn, bool includeInactive) const {

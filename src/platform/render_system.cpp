@@ -5,6 +5,7 @@
 #include "platform/camera.h"
 #include "platform/game_object.h"
 #include "platform/internal/moved_transforms.h"
+#include "platform/internal/scene_order.h"
 #include "platform/line_renderer.h"
 #include "platform/particle_system.h"
 #include "platform/sorting_layer.h"
@@ -53,6 +54,34 @@ void RenderSystem::detach(RenderSlot& slot) {
   it->slot = nullptr;
   slot.sequence = 0;
   dirty_ = true;
+}
+
+void RenderSystem::addCamera(Camera& camera) {
+  cameras_.push_back(&camera);
+  camerasSorted_ = false;
+}
+
+void RenderSystem::removeCamera(Camera& camera) {
+  std::erase(cameras_, &camera);
+}
+
+Camera* RenderSystem::mainCamera() const {
+  if (!camerasSorted_ || camerasHierarchy_ != GameObject::hierarchyStamp()) {
+    std::erase_if(cameras_, [](const Camera* c) { return c->gameObject().isTemplate(); });
+    std::vector<std::pair<std::vector<std::uint32_t>, Camera*>> keyed;
+    for (Camera* c : cameras_) keyed.emplace_back(sceneOrderKey(*c), c);
+    std::sort(keyed.begin(), keyed.end());
+    for (size_t i = 0; i < keyed.size(); ++i) cameras_[i] = keyed[i].second;
+    camerasSorted_ = true;
+    camerasHierarchy_ = GameObject::hierarchyStamp();
+  }
+  Camera* first = nullptr;
+  for (Camera* c : cameras_) {
+    if (!c->isActiveAndEnabled()) continue;
+    if (c->gameObject().tag == "MainCamera") return c;
+    if (!first) first = c;
+  }
+  return first;
 }
 
 bool RenderSystem::activeRenderer(const Entry& e) {

@@ -70,6 +70,13 @@ class RenderSystem {
   // Renderer components call these from onAttached / onDetached.
   void attach(Component& c, RenderKind kind, RenderSlot& slot);
   void detach(RenderSlot& slot);
+  // Cameras call these when attached and detached.
+  void addCamera(Camera& camera);
+  void removeCamera(Camera& camera);
+  // Camera::main's answer, from the cameras kept in scene order (sorted again after a camera came
+  // or went or the hierarchy changed); tags and enabled flags are read on every call.
+  Camera* mainCamera() const;
+
   // Engine internal: a transform's local values or parent changed (once per transform between passes).
   void transformChanged(Transform& t);
 
@@ -90,6 +97,9 @@ class RenderSystem {
   std::vector<Entry> entries_;  // ascending sequence
   std::uint64_t nextSequence_ = 1;
   bool dirty_ = false;
+  mutable std::vector<Camera*> cameras_;
+  mutable bool camerasSorted_ = true;
+  mutable std::uint64_t camerasHierarchy_ = 0;
 };
 
 }  // namespace platform

@@ -146,6 +146,7 @@ void Transform::setSiblingIndex(int index) {
   s.erase(std::find(s.begin(), s.end(), this));
   const size_t at = static_cast<size_t>(std::clamp(index, 0, static_cast<int>(s.size())));
   s.insert(s.begin() + static_cast<std::ptrdiff_t>(at), this);
+  GameObject::hierarchyChanged();
 }
 
 void Transform::lookAt(const Vec3& worldPoint, const Vec3& worldUp) {

@@ -1,6 +1,7 @@
 #include "platform/world.h"
 
 #include <algorithm>
+#include <bit>
 #include <unordered_set>
 
 #include "platform/ads/ad_networks.h"
@@ -17,6 +18,7 @@
 #include "platform/scene_registry.h"
 #include "platform/settings_store.h"
 #include "platform/tween.h"
+#include "platform/ui/graphic_registry.h"
 
 namespace platform {
 namespace {
@@ -32,6 +34,7 @@ World::World(WorldOptions options)
       eventSystem_(std::make_unique<EventSystem>(*this)),
       audio_(std::make_unique<AudioSystem>(*this)),
       render_(std::make_unique<RenderSystem>(*this)),
+      uiGraphics_(std::make_unique<GraphicRegistry>()),
       settings_(options.settings ? std::move(options.settings) : SettingsStore::openInMemory()),
       app_(std::make_unique<AppServices>()),
       ads_(std::make_unique<ads::AdNetworks>(*this)),
@@ -277,6 +280,40 @@ void World::refreshActivation(GameObject& object) {
 
 void World::registerBehaviour(Behaviour* b) {
   behaviours_.push_back(b);
+  behavioursReordered();
+}
+
+void World::behavioursReordered() {
+  for (PassList& list : passLists_) list.stale = true;
+}
+
+void World::passListChanged(Behaviour::Hook pass) {
+  passLists_[std::countr_zero(static_cast<unsigned>(pass))].stale = true;
+}
+
+const std::vector<std::uint32_t>& World::passList(Behaviour::Hook pass) {
+  PassList& list = passLists_[std::countr_zero(static_cast<unsigned>(pass))];
+  if (list.stale) {
+    list.indices.clear();
+    for (size_t i = 0; i < behaviours_.size(); ++i)
+      if (behaviours_[i] && behaviours_[i]->takesPass(pass))
+        list.indices.push_back(static_cast<std::uint32_t>(i));
+    list.stale = false;
+  }
+  return list.indices;
+}
+
+void World::runHook(Behaviour::Hook hook, void (Behaviour::*call)()) {
+  // Behaviours added during the pass have not started, so a list made before them misses nothing.
+  // The list stays as it is until the pass ends; a load at once may compact behaviours_ under us,
+  // hence the bounds check and the fresh look-up by index.
+  const std::vector<std::uint32_t>& list = passList(hook);
+  for (size_t i = 0; i < list.size(); ++i) {
+    const std::uint32_t k = list[i];
+    if (k >= behaviours_.size()) break;
+    if (Behaviour* b = behaviours_[k]; b && b->started_ && b->takesPass(hook) && b->isActiveAndEnabled())
+      (b->*call)();
+  }
 }
 
 void World::unregisterBehaviour(Behaviour* b) {
@@ -286,6 +323,8 @@ void World::unregisterBehaviour(Behaviour* b) {
 }
 
 void World::runPendingStarts() {
+  if (!startsPending_) return;
+  startsPending_ = false;
   runningStarts_ = true;
   for (size_t i = 0; i < behaviours_.size(); ++i) {
     Behaviour* b = behaviours_[i];
@@ -364,6 +403,7 @@ void World::processDestroys() {
   if (behavioursDirty_) {
     std::erase(behaviours_, nullptr);
     behavioursDirty_ = false;
+    behavioursReordered();
   }
 }
 
@@ -405,8 +445,7 @@ void World::frame(double realDelta) {
     t.fixedAccumulator -= t.fixedDeltaTime;
     t.inFixedStep = true;
     t.deltaTime = t.fixedDeltaTime;
-    for (size_t i = 0; i < behaviours_.size(); ++i)
-      if (Behaviour* b = behaviours_[i]; b && b->started_ && b->isActiveAndEnabled()) b->FixedUpdate();
+    runHook(Behaviour::kFixedUpdate, &Behaviour::FixedUpdate);
     // By index: a system that a contact handler adds is stepped later in this same step.
     for (size_t i = 0; i < fixedStepSystems_.size(); ++i) {
       FixedStepSystem* system = fixedStepSystems_[i];
@@ -417,19 +456,26 @@ void World::frame(double realDelta) {
     t.deltaTime = frameDelta;
   }
 
-  for (size_t i = 0; i < behaviours_.size(); ++i)
-    if (Behaviour* b = behaviours_[i]; b && b->started_ && b->isActiveAndEnabled()) b->Update();
-  for (size_t i = 0; i < behaviours_.size(); ++i)
-    if (Behaviour* b = behaviours_[i]; b && !b->gameObject().isDestroyed()) b->resumeRoutines();
-  for (size_t i = 0; i < behaviours_.size(); ++i)
-    if (Behaviour* b = behaviours_[i]; b && !b->gameObject().isDestroyed()) b->runDueInvokes();
+  runHook(Behaviour::kUpdate, &Behaviour::Update);
+  // A sequence or call added during its pass first runs next frame, so the lists miss nothing.
+  for (Behaviour::Hook pass : {Behaviour::kRoutines, Behaviour::kInvokes}) {
+    const std::vector<std::uint32_t>& list = passList(pass);
+    for (size_t i = 0; i < list.size(); ++i) {
+      const std::uint32_t k = list[i];
+      if (k >= behaviours_.size()) break;
+      Behaviour* b = behaviours_[k];
+      if (!b || b->gameObject().isDestroyed()) continue;
+      if (pass == Behaviour::kRoutines)
+        b->resumeRoutines();
+      else
+        b->runDueInvokes();
+    }
+  }
   ads_->update();
   tweens_->advance(t.deltaTime);
-  for (size_t i = 0; i < behaviours_.size(); ++i)
-    if (Behaviour* b = behaviours_[i]; b && b->started_ && b->isActiveAndEnabled()) b->LateUpdate();
+  runHook(Behaviour::kLateUpdate, &Behaviour::LateUpdate);
   render_->updateVisibility();
-  for (size_t i = 0; i < behaviours_.size(); ++i)
-    if (Behaviour* b = behaviours_[i]; b && b->started_ && b->isActiveAndEnabled()) b->OnGUI();
+  runHook(Behaviour::kOnGUI, &Behaviour::OnGUI);
   audio_->update();
 
   for (size_t i = 0; i < delayedDestroy_.size();) {
@@ -472,6 +518,7 @@ void World::unloadScene() {
   std::erase_if(delayedDestroy_, [](const DelayedDestroy& d) { return !d.object; });
   std::erase(behaviours_, nullptr);
   behavioursDirty_ = false;
+  behavioursReordered();
 }
 
 bool World::loadSceneNow(const std::string& name) {

@@ -29,6 +29,7 @@ class Input;
 class EventSystem;
 class AudioSystem;
 class RenderSystem;
+class GraphicRegistry;
 class AppServices;
 namespace ads {
 class AdNetworks;
@@ -140,6 +141,8 @@ class World {
   EventSystem& eventSystem() { return *eventSystem_; }
   AudioSystem& audio() { return *audio_; }
   RenderSystem& render() { return *render_; }
+  const RenderSystem& render() const { return *render_; }
+  GraphicRegistry& uiGraphics() { return *uiGraphics_; }
   SettingsStore& settings() { return *settings_; }
   AppServices& app() { return *app_; }
   ads::AdNetworks& ads() { return *ads_; }
@@ -150,6 +153,11 @@ class World {
   void refreshActivation(GameObject& object);
   void registerBehaviour(Behaviour* b);
   void unregisterBehaviour(Behaviour* b);
+  // A behaviour was found not to override a hook, or got its first sequence or scheduled call:
+  // that pass's list is made again before its next run.
+  void passListChanged(Behaviour::Hook pass);
+  // A behaviour got OnEnable before its Start: the next frame's Start pass looks for it.
+  void startPending() { startsPending_ = true; }
   bool batching() const { return batchDepth_ > 0; }
   // Systems stepped in every fixed step after FixedUpdate, in registration order (the 2D physics,
   // then the 3D physics, then any added later). Adding one already there is refused (false); a
@@ -169,6 +177,10 @@ class World {
   void destroyNow(GameObject& object);
   void deleteTree(GameObject& object);
   void runPendingStarts();
+  // One per-frame hook of every started, active and enabled behaviour that has it, in creation order.
+  void runHook(Behaviour::Hook hook, void (Behaviour::*call)());
+  // The indices in behaviours_ of those the pass may have work for, ascending.
+  const std::vector<std::uint32_t>& passList(Behaviour::Hook pass);
   void deliverColliderTaps();
   void processDestroys();
   void unloadScene();
@@ -184,6 +196,16 @@ class World {
   std::vector<GameObject*> templates_;
   std::vector<Behaviour*> behaviours_;  // creation order; null slots compacted at frame end
   bool behavioursDirty_ = false;
+  // Per pass, the indices in behaviours_ of the behaviours it may have work for; made again from
+  // behaviours_ when one is added, changes what it takes or is compacted away, so the passes visit
+  // neither empty hooks nor behaviours with nothing waiting.
+  struct PassList {
+    std::vector<std::uint32_t> indices;
+    bool stale = true;
+  };
+  PassList passLists_[Behaviour::kPassCount];
+  bool startsPending_ = false;
+  void behavioursReordered();
   std::vector<Ref<GameObject>> pendingDestroy_;
   std::vector<Ref<Component>> pendingComponentDestroy_;
   struct DelayedDestroy {
@@ -207,6 +229,7 @@ class World {
   std::unique_ptr<EventSystem> eventSystem_;
   std::unique_ptr<AudioSystem> audio_;
   std::unique_ptr<RenderSystem> render_;
+  std::unique_ptr<GraphicRegistry> uiGraphics_;
   std::unique_ptr<SettingsStore> settings_;
   std::unique_ptr<AppServices> app_;
   std::unique_ptr<ads::AdNetworks> ads_;

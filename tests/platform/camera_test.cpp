@@ -51,4 +51,16 @@ TEST(Camera, MainIsTheFirstActiveEnabledTaggedCameraElseTheFirstCamera) {
   EXPECT_EQ(Camera::main(), &tagged);
   tagged.gameObject().setActive(false);
   EXPECT_EQ(Camera::main(), &plain);
+
+  // The answer follows scene order, tags and removals as they change.
+  Camera& later = tw->createObject("later").addComponent<Camera>();
+  later.gameObject().transform().setSiblingIndex(0);
+  EXPECT_EQ(Camera::main(), &later) << "moved first in scene order";
+  later.gameObject().transform().setParent(&plain.transform());
+  EXPECT_EQ(Camera::main(), &plain) << "now below the plain camera";
+  later.gameObject().tag = "MainCamera";
+  EXPECT_EQ(Camera::main(), &later) << "tagged after it was listed";
+  tw->destroy(later.gameObject());
+  tw.frames(1);
+  EXPECT_EQ(Camera::main(), &plain) << "destroyed";
 }

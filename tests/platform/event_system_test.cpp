@@ -75,3 +75,36 @@ TEST_F(EventSystem, SelectionAndElementCentres) {
   tw.frames(1);
   EXPECT_EQ(es.currentSelectedGameObject(), nullptr);
 }
+
+// The hit list is kept as elements come and go: one added over another, disabled (the image, then
+// its canvas), re-parented to the back, moved among its siblings and destroyed, each seen at once.
+TEST_F(EventSystem, HitListFollowsElementsAddedDisabledMovedAndRemoved) {
+  platform::EventSystem& es = tw->eventSystem();
+  GameObject& back = element("back", {0, 0}, {400, 400});
+  EXPECT_EQ(es.raycastTop(centre), &back);
+
+  GameObject& group = tw->createObject("group", &canvas->transform());
+  group.addComponent<RectTransform>();
+  GameObject& added = element("added", {0, 0}, {100, 100}, &group.transform());
+  EXPECT_EQ(es.raycastTop(centre), &added) << "added after the list was built";
+  added.getComponent<Image>()->setEnabled(false);
+  EXPECT_EQ(es.raycastTop(centre), &back) << "image disabled";
+  added.getComponent<Image>()->setEnabled(true);
+  Canvas& inner = group.addComponent<Canvas>();
+  EXPECT_EQ(es.raycastTop(centre), &added) << "a nested canvas groups";
+  inner.setEnabled(false);
+  EXPECT_EQ(es.raycastTop(centre), &back) << "its nested canvas disabled";
+  inner.setEnabled(true);
+
+  group.transform().setSiblingIndex(0);
+  EXPECT_EQ(es.raycastTop(centre), &back) << "moved before its sibling";
+  added.transform().setParent(&back.transform());
+  EXPECT_EQ(es.raycastTop(centre), &added) << "re-parented under the back";
+  EXPECT_EQ(Canvas::drawOrder(tw.world()),
+            (std::vector<platform::Graphic*>{back.getComponent<Image>(), added.getComponent<Image>()}));
+
+  tw->destroy(added);
+  tw.frames(1);
+  EXPECT_EQ(es.raycastTop(centre), &back) << "destroyed";
+  EXPECT_EQ(Canvas::drawOrder(tw.world()).size(), 1u);
+}

@@ -114,3 +114,49 @@ TEST_F(Lifecycle, UnknownSceneIsRefusedAndKeepsTheCurrentOne) {
   EXPECT_EQ(w.activeSceneName(), "LifecycleTest");
   EXPECT_NE(w.find("a"), nullptr);
 }
+
+namespace {
+// Each overrides one per-frame hook; Idle overrides none and only waits now and then.
+struct LateOnly : Behaviour {
+  PLATFORM_COMPONENT(LateOnly)
+  void LateUpdate() override { g_journal->push_back(name() + ".LateUpdate"); }
+};
+struct UpdateOnly : Behaviour {
+  PLATFORM_COMPONENT(UpdateOnly)
+  void Update() override { g_journal->push_back(name() + ".Update"); }
+};
+struct Idle : Behaviour {
+  PLATFORM_COMPONENT(Idle)
+};
+}  // namespace
+
+// The passes skip hooks a behaviour lacks and behaviours with nothing waiting, yet each still runs
+// in creation order as behaviours come, go, wait and are toggled after the passes' lists were made.
+TEST_F(Lifecycle, PassesFollowBehavioursAddedRemovedWaitingAndToggled) {
+  World w;
+  w.createObject("a").addComponent<UpdateOnly>();
+  Idle& idle = w.createObject("idle").addComponent<Idle>();
+  GameObject& late = w.createObject("late");
+  late.addComponent<LateOnly>();
+  w.frame(1.0 / 60);
+  w.frame(1.0 / 60);
+  EXPECT_EQ(take(), "a.Update late.LateUpdate a.Update late.LateUpdate ");
+
+  GameObject& b = w.createObject("b");
+  b.addComponent<UpdateOnly>();
+  idle.invoke("call", 0, [&] { journal.push_back("idle.call"); });
+  idle.startRoutine([](std::vector<std::string>& j) -> Routine {
+    co_await nextFrame();
+    j.push_back("idle.routine");
+  }(journal));
+  late.setActive(false);
+  w.frame(1.0 / 60);
+  EXPECT_EQ(take(), "a.Update b.Update idle.routine idle.call ");
+
+  late.setActive(true);
+  w.destroy(*w.find("a"));
+  w.frame(1.0 / 60);
+  w.frame(1.0 / 60);
+  EXPECT_EQ(take(), "a.Update b.Update late.LateUpdate b.Update late.LateUpdate ")
+      << "destroyed at frame end";
+}

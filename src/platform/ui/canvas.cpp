@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/game_object.h"
-#include "platform/ui/graphic.h"
+#include "platform/ui/graphic_registry.h"
 #include "platform/world.h"
 
 namespace platform {
@@ -46,35 +46,16 @@ RectLayout Canvas::layout() const {
   return out;
 }
 
-namespace {
-struct Entry {
-  Graphic* graphic;
-  int order;
-};
-
-void collect(const Transform& t, const Canvas* root, std::vector<Entry>& out) {
-  const GameObject& o = t.gameObject();
-  if (!o.activeSelf()) return;
-  if (const Canvas* c = o.getComponent<Canvas>()) {
-    if (!c->enabled()) return;
-    if (!root) root = c;
-  }
-  if (root)
-    for (Graphic* g : o.getComponents<Graphic>())
-      if (g->enabled()) out.push_back({g, root->sortingOrder});
-  for (const Transform* child : t.children()) collect(*child, root, out);
+void Canvas::onAttached() {
+  world().uiGraphics().canvasesChanged();
 }
-}  // namespace
+
+void Canvas::onDetached() {
+  world().uiGraphics().canvasesChanged();
+}
 
 std::vector<Graphic*> Canvas::drawOrder(World& world) {
-  std::vector<Entry> entries;
-  for (const Transform* r : world.roots()) collect(*r, nullptr, entries);
-  std::stable_sort(entries.begin(), entries.end(),
-                   [](const Entry& a, const Entry& b) { return a.order < b.order; });
-  std::vector<Graphic*> out;
-  out.reserve(entries.size());
-  for (const Entry& e : entries) out.push_back(e.graphic);
-  return out;
+  return world.uiGraphics().drawOrder();
 }
 
 }  // namespace platform

@@ -45,6 +45,10 @@ class Canvas final : public Component {
   // Every graphic to draw this frame, back to front: enabled, on an active object, below an
   // enabled chain of canvases. Use the pointers at once; they are not kept anywhere.
   static std::vector<Graphic*> drawOrder(World& world);
+
+ protected:
+  void onAttached() override;
+  void onDetached() override;
 };
 
 }  // namespace platform

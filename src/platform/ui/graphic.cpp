@@ -3,7 +3,9 @@
 #include "platform/game_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/graphic_registry.h"
 #include "platform/ui/image.h"
+#include "platform/world.h"
 
 namespace platform {
 
@@ -21,6 +23,14 @@ const Canvas* Graphic::canvas() const {
   for (const Transform* t = &transform(); t; t = t->parent())
     if (const Canvas* c = t->gameObject().getComponent<Canvas>()) found = c;
   return found;
+}
+
+void Graphic::onAttached() {
+  world().uiGraphics().add(*this);
+}
+
+void Graphic::onDetached() {
+  world().uiGraphics().remove(*this);
 }
 
 Color Graphic::displayColor() const {

@@ -22,6 +22,10 @@ class Graphic : public Component {
   const Canvas* canvas() const;
   // The colour to draw: color, tinted by a Button on the same object whose target graphic this is.
   Color displayColor() const;
+
+ protected:
+  void onAttached() override;
+  void onDetached() override;
 };
 
 inline Color operator*(const Color& a, const Color& b) {

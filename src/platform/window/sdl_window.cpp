@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,20 @@ void keepLibrariesLoadedForLeakCheck() {
 #endif
 }
 
+// Without a GPU the system's OpenGL is itself a software rasteriser (Mesa's llvmpipe): its LLVM
+// JIT adds about 90 MB of resident memory and its shader compiles add to start-up, and here it drew
+// several times slower than SDL's own software renderer on the window's framebuffer, which is then
+// used instead. A GPU shows as a kernel device node; SDL_RENDER_DRIVER and
+// SDL_FRAMEBUFFER_ACCELERATION in the environment still decide over these defaults. Only on X11,
+// whose window framebuffer SDL draws to without OpenGL (SDL 2's Wayland driver has none of its own).
+void preferSoftwareRenderingWithoutGpu(const std::string& videoDriver) {
+  if (videoDriver != "x11") return;
+  std::error_code ec;
+  if (std::filesystem::exists("/dev/dri", ec) || std::filesystem::exists("/dev/nvidia0", ec)) return;
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+
 }  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::open(const WindowSettings& settings, std::string& error) {
@@ -64,6 +79,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowSettings& settings, std::
     SDL_Quit();
     return nullptr;
   }
+  preferSoftwareRenderingWithoutGpu(driver);
   std::unique_ptr<SdlWindow> w(new SdlWindow);  // from here on its destructor ends SDL
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -123,6 +139,10 @@ bool SdlWindow::pollEvents(World& world) {
 }
 
 void SdlWindow::draw(World& world, Vec2 offset) {
+  if (world.activeSceneName() != shownScene_) {
+    shownScene_ = world.activeSceneName();
+    renderer_->cache().sceneChanged();
+  }
   if (offset == Vec2{0, 0}) {
     SDL_RenderSetViewport(sdl_, nullptr);
   } else {

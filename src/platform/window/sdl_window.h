@@ -60,6 +60,7 @@ class SdlWindow {
   SdlEventMapper events_;
   bool vsync_ = false;
   std::string rendererName_;
+  std::string shownScene_;  // the raster cache leaves the art of earlier scenes behind
 };
 
 }  // namespace platform

@@ -72,8 +72,12 @@ bool leavesFolder(std::string_view name) {
 
 }  // namespace
 
-RasterCache::RasterCache(SDL_Renderer* renderer, std::filesystem::path assetRoot, std::size_t budgetBytes)
-    : renderer_(renderer), root_(std::move(assetRoot)), budget_(budgetBytes) {
+RasterCache::RasterCache(SDL_Renderer* renderer, std::filesystem::path assetRoot, std::size_t budgetBytes,
+                         std::size_t leftBehindBudgetBytes)
+    : renderer_(renderer),
+      root_(std::move(assetRoot)),
+      budget_(budgetBytes),
+      leftBehindBudget_(leftBehindBudgetBytes) {
   discArt_.kind = ArtKind::Disc;
 }
 
@@ -176,26 +180,47 @@ RasterCache::Texture RasterCache::lookup(Art& a, int width, int height) {
   for (auto it : a.rasters) {
     if (it->width == width && it->height == height) {
       lru_.splice(lru_.begin(), lru_, it);
+      if (it->scene != scene_) {
+        it->scene = scene_;
+        sceneBytes_ += it->bytes();
+      }
       return {it->texture, width, height};
     }
   }
+  // Room first: the earlier scenes' art goes before this one's is painted.
+  dropLeftBehind();
   SDL_Texture* t = rasterise(a, width, height);
   if (!t) return {};
-  const std::size_t size = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
-  evictOver(budget_ > size ? budget_ - size : 0);
-  lru_.push_front({&a, width, height, t});
+  const Raster raster{&a, width, height, t, scene_};
+  evictOver(budget_ > raster.bytes() ? budget_ - raster.bytes() : 0);
+  lru_.push_front(raster);
   a.rasters.push_back(lru_.begin());
-  bytes_ += size;
+  bytes_ += raster.bytes();
+  sceneBytes_ += raster.bytes();
   return {t, width, height};
 }
 
+void RasterCache::evict(std::list<Raster>::iterator it) {
+  std::erase(it->art->rasters, it);
+  bytes_ -= it->bytes();
+  if (it->scene == scene_) sceneBytes_ -= it->bytes();
+  SDL_DestroyTexture(it->texture);
+  lru_.erase(it);
+}
+
 void RasterCache::evictOver(std::size_t budget) {
-  while (bytes_ > budget && !lru_.empty()) {
-    Raster& r = lru_.back();
-    std::erase(r.art->rasters, std::prev(lru_.end()));
-    bytes_ -= static_cast<std::size_t>(r.width) * static_cast<std::size_t>(r.height) * 4;
-    SDL_DestroyTexture(r.texture);
-    lru_.pop_back();
+  while (bytes_ > budget && !lru_.empty()) evict(std::prev(lru_.end()));
+}
+
+void RasterCache::dropLeftBehind() {
+  // From the least recently used end; erasing `at` leaves `it` valid.
+  auto it = lru_.end();
+  while (bytes_ - sceneBytes_ > leftBehindBudget_ && it != lru_.begin()) {
+    const auto at = std::prev(it);
+    if (at->scene != scene_)
+      evict(at);
+    else
+      it = at;
   }
 }
 

@@ -273,3 +273,29 @@ TEST_F(Frame, RasterCacheKeepsRecentlyUsedSizesWithinItsBudget) {
   EXPECT_EQ(capped.height, 82);
   EXPECT_EQ(cache.textureCount(), 1u);  // the capped raster alone exceeds the budget: it stays, the rest go
 }
+
+// Scene A leaves rasters behind; with a left-behind budget of one 64x64 raster, the first new raster
+// of scene B drops A's least recently used ones until no more than that is left, while what B uses
+// (a raster of A's used again, its own new ones) stays. The next scene leaves B's behind in turn.
+TEST_F(Frame, RasterCacheDropsTheArtOfAScenesLeftBehind) {
+  constexpr std::size_t kBig = 64 * 64 * 4, kTiny = 16 * 16 * 4, kMid = 48 * 48 * 4;
+  RasterCache cache(target.renderer().sdl(), assets.path(), 4 * kBig, kBig);
+  const auto reused = cache.sprite("test/red", 16, 16);
+  cache.sprite("test/red", 64, 64);
+  cache.sprite("test/blue", 32, 32);
+  cache.sprite("test/blue", 64, 64);
+  EXPECT_EQ(cache.sceneBytes(), kTiny + 32 * 32 * 4 + 2 * kBig);
+
+  cache.sceneChanged();
+  EXPECT_EQ(cache.sprite("test/red", 16, 16).texture, reused.texture) << "used again: not left behind";
+  EXPECT_EQ(cache.textureCount(), 4u) << "nothing goes before a new raster is made";
+  cache.sprite("test/blue", 48, 48);
+  EXPECT_EQ(cache.bytes(), kTiny + kMid + kBig) << "red 64 and blue 32 went, blue 64 fits the budget";
+  EXPECT_EQ(cache.sceneBytes(), kTiny + kMid);
+
+  cache.sceneChanged();
+  cache.sprite("test/red", 40, 40);
+  EXPECT_EQ(cache.bytes(), kTiny + kMid + 40 * 40 * 4) << "the oldest, blue 64, went";
+  EXPECT_EQ(cache.sceneBytes(), 40u * 40 * 4);
+  EXPECT_LE(cache.bytes() - cache.sceneBytes(), kBig);
+}
