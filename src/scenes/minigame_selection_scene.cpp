@@ -12,6 +12,7 @@
 #include "minigames/darts/dart_game_script.h"
 #include "minigames/fishing/fish_script.h"
 #include "minigames/frame/back_key_leave.h"
+#include "minigames/space/player_controller.h"
 #include "platform/scene_registry.h"
 #include "platform/ui/button.h"
 #include "platform/world.h"
@@ -34,6 +35,7 @@ const GameCard kGames[] = {
     {.name = "Fishing", .icon = "fishing/up_orange", .scene = FishScript::kScene},
     {.name = "Billiards", .icon = "billiards/ball", .scene = NewBehaviourScript::kScene},
     {.name = "Claw", .icon = "claw/head", .scene = ToysCatchingManager::kScene},
+    {.name = "Space", .icon = "space/rocket", .scene = playerController::kScene},
 };
 
 void build(platform::World& world) {

@@ -11,7 +11,6 @@ using Entry = std::pair<int, std::string>;
 // Scenes that have a number before this build has them: the rooms still to come and the mini-games.
 const std::vector<Entry>& notBuiltYet() {
   static const std::vector<Entry> entries{
-      {7, "Space Shooter"},
       {SceneTable::kLawn, "6-Lawn"},
   };
   return entries;
