@@ -222,14 +222,17 @@ void Input::setAxis(const std::string& name, float value) {
 }
 
 bool Input::buttonDown(const std::string& name) const {
+  if (name == kFire1) return pointerDown_;
   auto it = buttons_.find(name);
   return it != buttons_.end() && it->second.down;
 }
 bool Input::button(const std::string& name) const {
+  if (name == kFire1) return pointerHeld_;
   auto it = buttons_.find(name);
   return it != buttons_.end() && it->second.held;
 }
 bool Input::buttonUp(const std::string& name) const {
+  if (name == kFire1) return pointerUp_;
   auto it = buttons_.find(name);
   return it != buttons_.end() && it->second.up;
 }

@@ -93,6 +93,10 @@ class Input {
   bool keyUpThisFrame(Key key) const { return keys_[index(key)].up; }
 
   // --- virtual axes and buttons (fed by the on-screen joystick and buttons) ---------------------
+  // "Fire1", the standard fire button, is the primary pointer: held while the first touch (a
+  // mouse press in the window, a finger, a replay's down) is down, down and up in its Began and
+  // Ended / Canceled frames. It follows nothing else; setButton does not change it.
+  static constexpr const char* kFire1 = "Fire1";
   // Axes are plain values in -1..1 (clamped), set at once; an unknown axis reads 0.
   float axis(const std::string& name) const;
   void setAxis(const std::string& name, float value);

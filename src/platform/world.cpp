@@ -529,6 +529,8 @@ bool World::loadSceneNow(const std::string& name) {
   }
   processDestroys();  // what was destroyed before the load goes first, survivors included
   unloadScene();
+  // Which layers meet is the scene's own physics set-up.
+  physics2d_->resetLayerCollisions();
   activeScene_ = name;
   {
     ActivationBatch batch(*this);

@@ -29,7 +29,7 @@
 #include "platform/ui/text.h"
 #include "platform/world.h"
 #include "scenes/menu_managers.h"
-#include "shell/scene_switch.h"
+#include "scenes/minigame_parts.h"
 #include "shell/scene_table.h"
 #include "ui/shell_ui.h"
 
@@ -145,17 +145,6 @@ platform::Slider& powerBar(World& w, platform::Transform& ui) {
   return slider;
 }
 
-// A button that leaves through the scene switch, as the hub's cards come in.
-void leaveButton(World& w, platform::Transform& parent, const std::string& name, const char* art,
-                 const shell_ui::Place& place, const std::string& scene) {
-  platform::Button& b = shell_ui::button(w, parent, name, art, place, {}, "", shell_ui::ButtonSound::Own);
-  auto& sw = b.gameObject().addComponent<SceneSwitch>();
-  platform::Ref<SceneSwitch> ref = sw;
-  b.onClick.push_back([ref, scene] {
-    if (auto* s = ref.get()) s->SceneChanger(scene);
-  });
-}
-
 void build(World& world) {
   shell_ui::addManagers(world);
   GameObject& camera = world.createObject("Main Camera");
@@ -214,16 +203,17 @@ void build(World& world) {
                                           {.anchor = {0.5f, 0.5f}, .at = {0, -40}, .size = {900, 560}});
   shell_ui::image(world, done.transform(), "CompleteStar", "darts/star",
                   {.at = {0, 100}, .size = {260, 260}});
-  leaveButton(world, done.transform(), "PlayAgainButton", "shell/button_play",
-              {.at = {-170, -150}, .size = {220, 220}}, NewBehaviourScript::kScene);
-  leaveButton(world, done.transform(), "HomeButton", "shell/button_home",
-              {.at = {170, -150}, .size = {220, 220}}, NamedScene::kGamesHub);
+  minigame_parts::leaveButton(world, done.transform(), "PlayAgainButton", "shell/button_play",
+                              {.at = {-170, -150}, .size = {220, 220}}, NewBehaviourScript::kScene);
+  minigame_parts::leaveButton(world, done.transform(), "HomeButton", "shell/button_home",
+                              {.at = {170, -150}, .size = {220, 220}}, NamedScene::kGamesHub);
   done.gameObject().setActive(false);
   auto& check = balls.addComponent<Balls_check>();
   check.complete_popUp = done.gameObject();
 
-  leaveButton(world, ui, "HouseButton", "shell/button_home",
-              {.anchor = {0, 1}, .at = {120, -120}, .size = {180, 180}}, NamedScene::kGamesHub);
+  minigame_parts::leaveButton(world, ui, "HouseButton", "shell/button_home",
+                              {.anchor = {0, 1}, .at = {120, -120}, .size = {180, 180}},
+                              NamedScene::kGamesHub);
   world.createObject("BackKey").addComponent<MiniGameBackKey>().leave = {
       .target = std::string(NamedScene::kGamesHub)};
 }

@@ -1,6 +1,5 @@
-// The games hub: one big picture card per mini-game this build has (a game not built yet has no
-// card), and the way back to the gaming room, by the house button or the back key. Also known as
-// "6-Play Ground", the name bird shooting leaves to.
+// The games hub: one big picture card per mini-game, and the way back to the gaming room, by the house button
+// or the back key. Also known as "6-Play Ground", the name bird shooting leaves to.
 #include <algorithm>
 #include <vector>
 
@@ -12,6 +11,7 @@
 #include "minigames/darts/dart_game_script.h"
 #include "minigames/fishing/fish_script.h"
 #include "minigames/frame/back_key_leave.h"
+#include "minigames/space/player_controller.h"
 #include "platform/scene_registry.h"
 #include "platform/ui/button.h"
 #include "platform/world.h"
@@ -34,6 +34,7 @@ const GameCard kGames[] = {
     {.name = "Fishing", .icon = "fishing/up_orange", .scene = FishScript::kScene},
     {.name = "Billiards", .icon = "billiards/ball", .scene = NewBehaviourScript::kScene},
     {.name = "Claw", .icon = "claw/head", .scene = ToysCatchingManager::kScene},
+    {.name = "Space", .icon = "space/rocket", .scene = playerController::kScene},
 };
 
 void build(platform::World& world) {

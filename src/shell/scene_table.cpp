@@ -8,14 +8,6 @@ namespace {
 
 using Entry = std::pair<int, std::string>;
 
-// Scenes that have a number before this build has them: the mini-games still to come.
-const std::vector<Entry>& notBuiltYet() {
-  static const std::vector<Entry> entries{
-      {7, "Space Shooter"},
-  };
-  return entries;
-}
-
 // Filled during static initialisation, so a function-local static (no order between files).
 std::vector<Entry>& built() {
   static std::vector<Entry> entries;
@@ -32,7 +24,6 @@ const Entry* findIn(const std::vector<Entry>& entries, int sceneNumber) {
 
 std::optional<std::string> SceneTable::NameOf(int sceneNumber) {
   if (const Entry* e = findIn(built(), sceneNumber)) return e->second;
-  if (const Entry* e = findIn(notBuiltYet(), sceneNumber)) return e->second;
   return std::nullopt;
 }
 
@@ -42,8 +33,6 @@ bool SceneTable::IsBuilt(int sceneNumber) {
 
 std::vector<std::pair<int, std::string>> SceneTable::Entries() {
   std::vector<Entry> out = built();
-  for (const Entry& e : notBuiltYet())
-    if (!findIn(out, e.first)) out.push_back(e);
   std::sort(out.begin(), out.end());
   return out;
 }
@@ -56,14 +45,11 @@ std::vector<int> SceneTable::Built() {
 }
 
 bool SceneTable::Add(int sceneNumber, const std::string& sceneName) {
-  const Entry* reserved = findIn(notBuiltYet(), sceneNumber);
   const bool nameTaken =
       std::any_of(built().begin(), built().end(), [&](const Entry& e) { return e.second == sceneName; });
   std::string why;
   if (const Entry* taken = findIn(built(), sceneNumber))
     why = "number " + std::to_string(sceneNumber) + " is already \"" + taken->second + "\"";
-  else if (reserved && reserved->second != sceneName)
-    why = "number " + std::to_string(sceneNumber) + " is kept for \"" + reserved->second + "\"";
   else if (nameTaken)
     why = "the name already has a number";
   if (!why.empty()) {

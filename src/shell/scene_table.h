@@ -2,9 +2,7 @@
 // The numbered scenes reached through the loading screen. A door, a selection button or a menu
 // names its target by number; the loading screen turns the number into a scene name here.
 //
-// A scene this build has joins the table where it is built, with a NumberedScene registration
-// beside its builder; the numbers of scenes not built yet are kept in scene_table.cpp, so the table
-// is whole either way.
+// A scene joins the table where it is built, with a NumberedScene registration beside its builder.
 #include <optional>
 #include <string>
 #include <utility>
@@ -26,7 +24,7 @@ class SceneTable {
 
   // The scene with that number, or nothing for a number no scene has.
   static std::optional<std::string> NameOf(int sceneNumber);
-  // Whether the scene with that number is built by this build (registered, not only numbered).
+  // Whether a scene of this build has that number.
   static bool IsBuilt(int sceneNumber);
   // Every number with its scene, in number order.
   static std::vector<std::pair<int, std::string>> Entries();
@@ -34,8 +32,7 @@ class SceneTable {
   static std::vector<int> Built();
 
   // Numbers a built scene. A number or a name already taken by another scene is refused with an
-  // error line (the table keeps the first); the scene name of a number kept for a scene not built
-  // yet may be claimed by that scene only.
+  // error line (the table keeps the first).
   static bool Add(int sceneNumber, const std::string& sceneName);
 
   // The scenes this build ships that are loaded by name only (the games hub, the mini-games' own

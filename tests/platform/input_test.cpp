@@ -135,12 +135,17 @@ TEST(Input, PointerEmulatesTheFirstFinger) {
     EXPECT_EQ(in.mouseButtonUp(0), e.up) << when;
     EXPECT_EQ(in.mousePosition(), Vec3(e.position, 0)) << when;
     EXPECT_FALSE(in.mouseButtonDown(1) || in.mouseButton(1) || in.mouseButtonUp(1)) << when;
+    // "Fire1" is the pointer, edges included.
+    EXPECT_EQ(in.buttonDown(Input::kFire1), e.down) << when;
+    EXPECT_EQ(in.button(Input::kFire1), e.held) << when;
+    EXPECT_EQ(in.buttonUp(Input::kFire1), e.up) << when;
   };
   in.touchDown(4, {100, 50});
   tw.frames(1);
   check({true, true, false, {100, 50}}, "down");
   in.touchMove(4, {120, 60});
-  in.touchDown(6, {500, 500});  // a second finger does not take the pointer
+  in.touchDown(6, {500, 500});         // a second finger does not take the pointer
+  in.setButton(Input::kFire1, false);  // nor does anything but the pointer release "Fire1"
   tw.frames(1);
   check({false, true, false, {120, 60}}, "held");
   in.touchUp(4);
@@ -162,6 +167,13 @@ TEST(Input, PointerEmulatesTheFirstFinger) {
   check({true, true, false, {9, 9}}, "tap down");
   tw.frames(1);
   check({false, false, true, {9, 9}}, "tap up");
+  // A full-screen ad taking the screen lets go of the pointer too.
+  in.touchDown(3, {40, 40});
+  tw.frames(1);
+  tw.frames(1);
+  check({false, true, false, {40, 40}}, "held again");
+  in.cancelAll();
+  check({false, false, true, {40, 40}}, "taken by an ad");
 }
 
 TEST(Input, KeysAndVirtualButtonsReportEachPressOnce) {

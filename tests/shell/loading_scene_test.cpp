@@ -113,8 +113,7 @@ TEST(LoadingScene, NumberLeadsToItsSceneAndANumberWithoutOneToTheMainMenu) {
       {4, "0-Main Menu", noScene + "4; going to the main menu"},
       {17, "0-Main Menu", noScene + "17; going to the main menu"},
       {14, "6-Lawn", ""},
-      {7, "0-Main Menu",
-       "error: LoadingScene: scene 7 (\"Space Shooter\") is not in this build; going to the main menu"},
+      {7, "Space Shooter", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.number);

@@ -23,7 +23,7 @@ TEST(SceneTable, ANumberOrNameAlreadyTakenIsRefusedWithALineAndTheFirstStays) {
   };
   const Case cases[] = {
       {SceneTable::kKitchen, "8-Attic", "number 2 is already \"2-Kitchen\""},
-      {7, "8-Attic", "number 7 is kept for \"Space Shooter\""},
+      {7, "8-Attic", "number 7 is already \"Space Shooter\""},
       {40, "2-Kitchen", "the name already has a number"},
   };
   for (const Case& c : cases) {
@@ -35,7 +35,7 @@ TEST(SceneTable, ANumberOrNameAlreadyTakenIsRefusedWithALineAndTheFirstStays) {
                                                       "\" is not numbered: " + c.why});
   }
   EXPECT_FALSE(SceneTable::IsBuilt(40));
-  EXPECT_FALSE(SceneTable::IsBuilt(7));  // numbered, not built yet
+  EXPECT_TRUE(SceneTable::IsBuilt(7));
   EXPECT_TRUE(SceneTable::IsBuilt(SceneTable::kLawn));
   EXPECT_TRUE(SceneTable::IsBuilt(SceneTable::kKitchen));
 }

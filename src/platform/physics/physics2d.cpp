@@ -110,18 +110,41 @@ std::vector<Collider2D*> finishOverlap(std::vector<Collider2D*>& hits) {
   return std::move(hits);
 }
 
+b2Transform transformOf(const Pose2D& pose) {
+  return b2Transform(toB2(pose.position), b2Rot(pose.angle));
+}
+
+// Box2D asks this before two fixtures' boxes make a contact: the scene's layer table decides.
+class LayerFilter final : public b2ContactFilter {
+ public:
+  explicit LayerFilter(const Physics2D& physics) : physics_(physics) {}
+  bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+    return physics_.layersCollide(colliderOf(a)->gameObject().layer, colliderOf(b)->gameObject().layer);
+  }
+
+ private:
+  const Physics2D& physics_;
+};
+
+std::pair<std::string, std::string> layerPair(const std::string& a, const std::string& b) {
+  return a < b ? std::pair(a, b) : std::pair(b, a);
+}
+
 }  // namespace
 
 Physics2D::Physics2D(World&)
     : b2_(std::make_unique<b2World>(b2Vec2(0, -9.81f))),
       contacts_(std::make_unique<ContactTracker2D>()),
+      filter_(std::make_unique<LayerFilter>(*this)),
       moved_(std::make_unique<MovedTransforms>(Transform::Watcher::Physics2D)) {
   b2_->SetContactListener(contacts_.get());
+  b2_->SetContactFilter(filter_.get());
 }
 
 Physics2D::~Physics2D() {
   // Components outliving the physics world must not reach into it.
   b2_->SetContactListener(nullptr);
+  b2_->SetContactFilter(nullptr);
   for (Collider2D* c : colliders_)
     if (c) {
       c->pending_ = false;
@@ -145,6 +168,31 @@ Vec2 Physics2D::gravity() const {
 
 void Physics2D::setGravity(Vec2 gravity) {
   if (finite(gravity)) b2_->SetGravity(toB2(gravity));
+}
+
+// --- layer collision table ------------------------------------------------------------------------
+
+void Physics2D::ignoreLayerCollision(const std::string& a, const std::string& b, bool ignore) {
+  const bool changed =
+      ignore ? ignoredLayers_.insert(layerPair(a, b)).second : ignoredLayers_.erase(layerPair(a, b)) > 0;
+  if (changed) refilterAll();
+}
+
+bool Physics2D::layersCollide(const std::string& a, const std::string& b) const {
+  return ignoredLayers_.empty() || !ignoredLayers_.contains(layerPair(a, b));
+}
+
+void Physics2D::resetLayerCollisions() {
+  if (ignoredLayers_.empty()) return;
+  ignoredLayers_.clear();
+  refilterAll();
+}
+
+void Physics2D::refilterAll() {
+  // Box2D asks the filter again for every pair of these fixtures at its next step.
+  for (Collider2D* c : colliders_)
+    if (c)
+      for (b2Fixture* f : c->fixtures_) f->Refilter();
 }
 
 // --- registration --------------------------------------------------------------------------------
@@ -417,10 +465,78 @@ void Physics2D::wakeBodiesTouching(b2Body& body) {
 
 void Physics2D::step(float dt) {
   syncTransforms();
+  const bool sweep = rememberStepStarts();
   b2_->Step(dt, 8, 3);
   contacts_->stepFinished();
   writeBack();
   trackUnsimulatedContacts();
+  if (sweep) sweepContinuousBodies();
+}
+
+bool Physics2D::rememberStepStarts() {
+  bool continuous = false;
+  for (Rigidbody2D* rb : bodies_) {
+    if (!rb || !rb->body_) continue;
+    rb->stepStart_ = {toVec(rb->body_->GetPosition()), rb->body_->GetAngle()};
+    continuous = continuous || (rb->continuous_ && rb->body_->GetType() == b2_dynamicBody);
+  }
+  return continuous;
+}
+
+void Physics2D::sweepContinuousBodies() {
+  // Box2D's bullets stop at solid colliders but fly through sensors: a fast bolt would cross a
+  // thin trigger between two steps without a contact. Each fixture of a continuous body is swept
+  // (without turning) from its pose before the step to its pose after, against the trigger pairs
+  // it may form there; a pair that touched neither before nor after the step but was crossed
+  // begins now. Pairs touching after the step are Box2D's to report.
+  struct Sweep final : b2QueryCallback {
+    const Physics2D* physics = nullptr;
+    b2Fixture* own = nullptr;
+    b2Transform start, end;
+    std::vector<UnsimulatedOverlap2D> pairs;
+    static b2Transform startOf(b2Body& body) {
+      const auto* rb = reinterpret_cast<const Rigidbody2D*>(body.GetUserData().pointer);
+      return rb && rb->body_ == &body ? transformOf(rb->stepStart_) : body.GetTransform();
+    }
+    bool ReportFixture(b2Fixture* f) override {
+      b2Body* other = f->GetBody();
+      if (other == own->GetBody() || !(own->IsSensor() || f->IsSensor())) return true;
+      Collider2D* a = colliderOf(own);
+      Collider2D* b = colliderOf(f);
+      if (!physics->layersCollide(a->gameObject().layer, b->gameObject().layer)) return true;
+      const b2Transform otherStart = startOf(*other), otherEnd = other->GetTransform();
+      if (shapesOverlap(*own->GetShape(), end, *f->GetShape(), otherEnd) ||
+          shapesOverlap(*own->GetShape(), start, *f->GetShape(), otherStart))
+        return true;
+      b2ShapeCastInput in;
+      in.proxyA.Set(f->GetShape(), 0);
+      in.proxyB.Set(own->GetShape(), 0);
+      in.transformA = otherStart;
+      in.transformB = start;
+      in.translationB = (end.p - start.p) - (otherEnd.p - otherStart.p);
+      b2ShapeCastOutput out;
+      if (b2ShapeCast(&out, &in)) pairs.push_back({a, b, true});
+      return true;
+    }
+  } sweep;
+  sweep.physics = this;
+  for (Rigidbody2D* rb : bodies_) {
+    if (!rb || !rb->body_ || !rb->continuous_) continue;
+    b2Body& body = *rb->body_;
+    if (body.GetType() != b2_dynamicBody || !body.IsEnabled()) continue;
+    sweep.start = transformOf(rb->stepStart_);
+    sweep.end = body.GetTransform();
+    if (sweep.start.p == sweep.end.p) continue;
+    for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) {
+      b2AABB from, to;
+      f->GetShape()->ComputeAABB(&from, sweep.start, 0);
+      f->GetShape()->ComputeAABB(&to, sweep.end, 0);
+      from.Combine(to);
+      sweep.own = f;
+      b2_->QueryAABB(&sweep, from);
+    }
+  }
+  contacts_->addCrossed(std::move(sweep.pairs));
 }
 
 void Physics2D::writeBack() {
@@ -446,12 +562,15 @@ void Physics2D::trackUnsimulatedContacts() {
   // touches static colliders, so that a teapot carried against a glass on its stand is heard
   // without pushing anything around.
   struct Finder final : b2QueryCallback {
+    const Physics2D* physics = nullptr;
     b2Fixture* own = nullptr;
     std::vector<UnsimulatedOverlap2D> pairs;
     bool ReportFixture(b2Fixture* f) override {
       const b2Body* body = f->GetBody();
       const b2Body* ownBody = own->GetBody();
       if (body == ownBody || body->GetType() == b2_dynamicBody) return true;
+      if (!physics->layersCollide(colliderOf(own)->gameObject().layer, colliderOf(f)->gameObject().layer))
+        return true;
       const bool trigger = own->IsSensor() || f->IsSensor();
       const bool handMoved = ownBody->GetType() == b2_kinematicBody && body->GetType() == b2_staticBody;
       if ((trigger || handMoved) && fixturesOverlap(*own, *f)) {
@@ -470,6 +589,7 @@ void Physics2D::trackUnsimulatedContacts() {
       return true;
     }
   } finder;
+  finder.physics = this;
   for (Rigidbody2D* rb : bodies_) {
     if (!rb || !rb->body_) continue;
     b2Body& body = *rb->body_;

@@ -16,7 +16,9 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/math.h"
@@ -28,6 +30,7 @@
 class b2World;
 class b2Shape;
 class b2Body;
+class b2ContactFilter;
 
 namespace platform {
 
@@ -68,6 +71,15 @@ class Physics2D final : public FixedStepSystem {
 
   Vec2 gravity() const;
   void setGravity(Vec2 gravity);
+
+  // --- layer collision table: scene configuration, reset to "every layer meets every layer" when
+  // a scene loads. Colliders of two layers (GameObject::layer) that do not meet neither push each
+  // other nor report contacts; queries ignore the table (they take a LayerMask). An object's layer
+  // is read when its box first overlaps another's; the table itself applies at once, also to pairs
+  // already touching (they part without a report, and begin again when allowed again).
+  void ignoreLayerCollision(const std::string& a, const std::string& b, bool ignore = true);
+  bool layersCollide(const std::string& a, const std::string& b) const;
+  void resetLayerCollisions();
 
   // --- queries ----------------------------------------------------------------------------------
   std::vector<Collider2D*> overlapCircleAll(Vec2 center, float radius, const LayerMask& mask = {});
@@ -113,11 +125,18 @@ class Physics2D final : public FixedStepSystem {
   void wakeBodiesTouching(b2Body& body);
   void writeBack();
   void trackUnsimulatedContacts();
+  // Each body's pose before the step; true when a continuous body is among them.
+  bool rememberStepStarts();
+  // Triggers a continuous body passed through within the step begin as contacts.
+  void sweepContinuousBodies();
+  void refilterAll();
 
   std::vector<Collider2D*> overlapShape(const b2Shape& shape, const LayerMask& mask);
 
   std::unique_ptr<b2World> b2_;
   std::unique_ptr<ContactTracker2D> contacts_;
+  std::unique_ptr<b2ContactFilter> filter_;
+  std::set<std::pair<std::string, std::string>> ignoredLayers_;  // each pair in name order
   // Registration order is creation order; removed entries are nulled and compacted at the next sync.
   std::vector<Collider2D*> colliders_;
   std::vector<Rigidbody2D*> bodies_;

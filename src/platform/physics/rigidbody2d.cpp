@@ -40,7 +40,8 @@ Rigidbody2D::Rigidbody2D(const Rigidbody2D& o)
       drag_(o.drag_),
       angularDrag_(o.angularDrag_),
       freezeRotation_(o.freezeRotation_),
-      simulated_(o.simulated_) {}
+      simulated_(o.simulated_),
+      continuous_(o.continuous_) {}
 
 void Rigidbody2D::refuse(const char* what) const {
   log::error("Rigidbody2D on '" + gameObject().path() + "': " + what + " is not a usable number; ignored");
@@ -112,6 +113,11 @@ void Rigidbody2D::setSimulated(bool simulated) {
   if (body_) body_->SetEnabled(simulated);
 }
 
+void Rigidbody2D::setContinuous(bool continuous) {
+  continuous_ = continuous;
+  if (body_) body_->SetBullet(continuous);
+}
+
 void Rigidbody2D::addForce(Vec2 force, ForceMode2D mode) {
   if (!finite(force)) return refuse("force");
   if (!body_) return;
@@ -161,6 +167,7 @@ b2Body* Rigidbody2D::makeBody(b2World& world, const Pose2D& pose) {
   def.gravityScale = gravityScale_;
   def.fixedRotation = freezeRotation_;
   def.enabled = simulated_;
+  def.bullet = continuous_;
   def.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
   body_ = world.CreateBody(&def);
   seenPose_ = bodyPose_ = pose;

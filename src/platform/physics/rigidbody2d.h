@@ -49,6 +49,10 @@ class Rigidbody2D final : public Component {
   // A body that is not simulated takes part in nothing: no motion, contacts or queries.
   bool simulated() const { return simulated_; }
   void setSimulated(bool simulated);
+  // Continuous collision for a fast dynamic body (a bolt): it meets what it would pass through
+  // within one step, solid colliders (Box2D's bullets) and triggers (a sweep of its own) alike.
+  bool continuous() const { return continuous_; }
+  void setContinuous(bool continuous);
 
   // Force in newtons (over the coming step) or impulse (at once), at the centre of mass; dynamic only.
   void addForce(Vec2 force, ForceMode2D mode = ForceMode2D::Force);
@@ -84,13 +88,15 @@ class Rigidbody2D final : public Component {
   float angularDrag_ = 0.05f;
   bool freezeRotation_ = false;
   bool simulated_ = true;
+  bool continuous_ = false;
 
   // Runtime state, kept by Physics2D and never copied.
   bool registered_ = false;
   bool pending_ = false;  // in Physics2D's list of bodies to sync
   b2Body* body_ = nullptr;
-  Pose2D seenPose_;  // the object's pose when the body last matched it (teleports start from it)
-  Pose2D bodyPose_;  // the body's own pose at that moment (its angle is not wrapped)
+  Pose2D seenPose_;   // the object's pose when the body last matched it (teleports start from it)
+  Pose2D bodyPose_;   // the body's own pose at that moment (its angle is not wrapped)
+  Pose2D stepStart_;  // the body's pose before the current step (continuous sweeps)
 };
 
 }  // namespace platform

@@ -12,6 +12,7 @@
 #include "platform/log.h"
 #include "platform/physics/collider2d.h"
 #include "platform/physics/rigidbody2d.h"
+#include "platform/scene_registry.h"
 #include "support/test_world.h"
 
 using namespace platform;
@@ -217,54 +218,161 @@ TEST(Physics2D, RaycastNearestFirstWithTheOriginsColliderAtZero) {
   EXPECT_FALSE(physics.raycast({30, 30}, {1, 0}));
 }
 
+namespace {
+
+// The contact rules: which two colliders report what to "a".
+enum Kind { Bodiless, Dynamic, Kinematic, StaticBody };
+struct Side {
+  Kind kind;
+  bool trigger;
+};
+struct PairCase {
+  Side a, b;
+  const char* expected;  // what "a" hears, "" for nothing
+};
+const PairCase kPairCases[] = {
+    {{Dynamic, false}, {Bodiless, false}, "collision"},
+    {{Dynamic, false}, {Dynamic, false}, "collision"},
+    {{Dynamic, false}, {Kinematic, false}, "collision"},
+    {{Dynamic, false}, {Bodiless, true}, "trigger"},
+    {{Dynamic, true}, {Bodiless, false}, "trigger"},
+    {{Kinematic, true}, {Bodiless, false}, "trigger"},
+    {{Kinematic, false}, {Bodiless, true}, "trigger"},
+    {{Kinematic, true}, {Kinematic, false}, "trigger"},
+    {{StaticBody, true}, {Bodiless, false}, "trigger"},
+    {{Kinematic, false}, {Bodiless, false}, "collision"},
+    {{Kinematic, false}, {StaticBody, false}, "collision"},
+    {{StaticBody, false}, {Bodiless, false}, ""},
+    {{Kinematic, false}, {Kinematic, false}, ""},
+    {{Bodiless, true}, {Bodiless, false}, ""},
+    {{Bodiless, true}, {Bodiless, true}, ""},
+};
+
+void makeSide(World& w, const std::string& name, Side s, const std::string& layer = "Default") {
+  GameObject& o = circleAt(w, name, {0, 0}, 0.5f);
+  o.layer = layer;
+  o.getComponent<CircleCollider2D>()->setTrigger(s.trigger);
+  o.addComponent<ContactLog>();
+  if (s.kind == Bodiless) return;
+  auto& rb = o.addComponent<Rigidbody2D>();
+  rb.setGravityScale(0);
+  rb.setBodyType(s.kind == Dynamic     ? RigidbodyType2D::Dynamic
+                 : s.kind == Kinematic ? RigidbodyType2D::Kinematic
+                                       : RigidbodyType2D::Static);
+}
+
+std::vector<std::string> heard(const char* kind) {
+  if (!*kind) return {};
+  return {std::string("a/log ") + kind + " b", std::string("b/log ") + kind + " a"};
+}
+
+}  // namespace
+
 TEST(Physics2D, WhichPairsReportWhat) {
-  enum Kind { Bodiless, Dynamic, Kinematic, StaticBody };
-  struct Side {
-    Kind kind;
-    bool trigger;
-  };
-  struct Case {
-    Side a, b;
-    const char* expected;  // what "a" hears, "" for nothing
-  };
-  const Case cases[] = {
-      {{Dynamic, false}, {Bodiless, false}, "collision"},
-      {{Dynamic, false}, {Dynamic, false}, "collision"},
-      {{Dynamic, false}, {Kinematic, false}, "collision"},
-      {{Dynamic, false}, {Bodiless, true}, "trigger"},
-      {{Dynamic, true}, {Bodiless, false}, "trigger"},
-      {{Kinematic, true}, {Bodiless, false}, "trigger"},
-      {{Kinematic, false}, {Bodiless, true}, "trigger"},
-      {{Kinematic, true}, {Kinematic, false}, "trigger"},
-      {{StaticBody, true}, {Bodiless, false}, "trigger"},
-      {{Kinematic, false}, {Bodiless, false}, "collision"},
-      {{Kinematic, false}, {StaticBody, false}, "collision"},
-      {{StaticBody, false}, {Bodiless, false}, ""},
-      {{Kinematic, false}, {Kinematic, false}, ""},
-      {{Bodiless, true}, {Bodiless, false}, ""},
-      {{Bodiless, true}, {Bodiless, true}, ""},
-  };
-  auto make = [](World& w, const std::string& name, Side s) {
-    GameObject& o = circleAt(w, name, {0, 0}, 0.5f);
-    o.getComponent<CircleCollider2D>()->setTrigger(s.trigger);
-    o.addComponent<ContactLog>();
-    if (s.kind == Bodiless) return;
-    auto& rb = o.addComponent<Rigidbody2D>();
-    rb.setGravityScale(0);
-    rb.setBodyType(s.kind == Dynamic     ? RigidbodyType2D::Dynamic
-                   : s.kind == Kinematic ? RigidbodyType2D::Kinematic
-                                         : RigidbodyType2D::Static);
-  };
-  for (const Case& c : cases) {
+  for (const PairCase& c : kPairCases) {
     SCOPED_TRACE(testing::Message() << c.a.kind << c.a.trigger << " vs " << c.b.kind << c.b.trigger);
     TestWorld tw;
-    make(tw.world(), "a", c.a);
-    make(tw.world(), "b", c.b);
+    makeSide(tw.world(), "a", c.a);
+    makeSide(tw.world(), "b", c.b);
     for (int i = 0; i < 3; ++i) tw->frame(0.02);
-    std::vector<std::string> expected;
-    if (*c.expected)
-      expected = {std::string("a/log ") + c.expected + " b", std::string("b/log ") + c.expected + " a"};
-    EXPECT_EQ(tw.logLines(), expected);
+    EXPECT_EQ(tw.logLines(), heard(c.expected));
+  }
+}
+
+// Every pair the contact rules report keeps quiet once the scene's table keeps its two layers apart,
+// and reports as before when the table keeps other layers apart.
+TEST(Physics2D, TheLayerTableKeepsApartOnlyTheLayersItNames) {
+  for (const PairCase& c : kPairCases) {
+    if (!*c.expected) continue;
+    for (bool apart : {true, false}) {
+      SCOPED_TRACE(testing::Message() << c.a.kind << c.a.trigger << " vs " << c.b.kind << c.b.trigger
+                                      << (apart ? " apart" : " others apart"));
+      TestWorld tw;
+      tw->physics2d().ignoreLayerCollision("Alien", apart ? "AlienBullet" : "PlayerBullet");
+      makeSide(tw.world(), "a", c.a, "Alien");
+      makeSide(tw.world(), "b", c.b, "AlienBullet");
+      for (int i = 0; i < 3; ++i) tw->frame(0.02);
+      EXPECT_EQ(tw.logLines(), heard(apart ? "" : c.expected));
+      EXPECT_EQ(tw->physics2d().layersCollide("AlienBullet", "Alien"), !apart) << "either order";
+    }
+  }
+}
+
+TEST(Physics2D, TheLayerTableAppliesAtOnceAndASceneLoadClearsIt) {
+  TestWorld tw;
+  World& w = tw.world();
+  if (!scenes::find("LayerTableScene")) scenes::add("LayerTableScene", [](World&) {});
+  GameObject& ball = circleAt(w, "ball", {0, 0.6f}, 0.5f);
+  ball.layer = "Ball";
+  ball.addComponent<Rigidbody2D>();
+  ball.addComponent<ContactLog>();
+  GameObject& floor = boxAt(w, "floor", {0, -0.5f}, {10, 1});
+  floor.layer = "Floor";
+  for (int i = 0; i < 30; ++i) tw->frame(0.02);
+  EXPECT_TRUE(tw.logged("ball/log collision floor"));
+  EXPECT_NEAR(ball.transform().position().y, 0.5f, 0.05f) << "resting on the floor";
+
+  // Kept apart while resting on it: the ball falls into the floor without a word.
+  tw.clearLog();
+  w.physics2d().ignoreLayerCollision("Floor", "Ball");
+  for (int i = 0; i < 10; ++i) tw->frame(0.02);
+  EXPECT_LT(ball.transform().position().y, 0.3f);
+  EXPECT_EQ(tw.logLines(), std::vector<std::string>{});
+  // Allowed again while overlapping: they meet again.
+  w.physics2d().ignoreLayerCollision("Ball", "Floor", false);
+  tw->frame(0.02);
+  tw->frame(0.02);
+  EXPECT_TRUE(tw.logged("ball/log collision floor"));
+
+  w.physics2d().ignoreLayerCollision("Ball", "Floor");
+  ASSERT_TRUE(w.loadSceneNow("LayerTableScene"));
+  EXPECT_TRUE(w.physics2d().layersCollide("Ball", "Floor")) << "the next scene sets up its own table";
+}
+
+// A bolt 0.1 units long at 100 units a second moves 2 units a step: the thin targets lie between two
+// of its steps. Continuous, it meets each once; discrete, only what Box2D sweeps anyway (solids on
+// static bodies).
+TEST(Physics2D, ContinuousBodiesMeetThinCollidersTheyWouldFlyThrough) {
+  enum Target { StaticTrigger, MovingTrigger, MovingSolid, StaticSolid };
+  struct Case {
+    Target target;
+    bool continuous;
+    bool apart;  // the layer table keeps bolt and target apart
+    const char* expected;
+  };
+  const Case cases[] = {
+      {StaticTrigger, false, false, ""},        {StaticTrigger, true, false, "trigger"},
+      {MovingTrigger, false, false, ""},        {MovingTrigger, true, false, "trigger"},
+      {MovingSolid, false, false, ""},          {MovingSolid, true, false, "collision"},
+      {StaticSolid, false, false, "collision"}, {StaticSolid, true, false, "collision"},
+      {StaticTrigger, true, true, ""},          {MovingTrigger, true, true, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "target " << c.target << " continuous " << c.continuous << " apart "
+                                    << c.apart);
+    TestWorld tw;
+    World& w = tw.world();
+    if (c.apart) w.physics2d().ignoreLayerCollision("Bolt", "Target");
+    GameObject& bolt = boxAt(w, "bolt", {0, 0}, {0.1f, 0.05f});
+    bolt.layer = "Bolt";
+    auto& body = bolt.addComponent<Rigidbody2D>();
+    body.setGravityScale(0);
+    body.setContinuous(c.continuous);
+    body.setVelocity({100, 0});
+    bolt.addComponent<ContactLog>();
+    GameObject& target = boxAt(w, "target", {1.3f, 0}, {0.05f, 1});
+    target.layer = "Target";
+    target.getComponent<BoxCollider2D>()->setTrigger(c.target == StaticTrigger || c.target == MovingTrigger);
+    if (c.target == MovingTrigger || c.target == MovingSolid) {
+      auto& rb = target.addComponent<Rigidbody2D>();
+      rb.setGravityScale(0);
+      rb.setVelocity({-1, 0});
+    }
+    for (int i = 0; i < 10; ++i) tw->frame(0.02);
+    EXPECT_EQ(tw.countLogged(std::string("bolt/log ") + c.expected + " target"), *c.expected ? 1 : 0);
+    if (!*c.expected) {
+      EXPECT_EQ(tw.logLines(), std::vector<std::string>{});
+    }
   }
 }
 

@@ -62,6 +62,26 @@ void ContactTracker2D::EndContact(b2Contact* contact) {
   if (rebuilding_) suspended_.insert(key);
 }
 
+void ContactTracker2D::addCrossed(std::vector<UnsimulatedOverlap2D> pairs) {
+  std::sort(pairs.begin(), pairs.end(), [](const UnsimulatedOverlap2D& x, const UnsimulatedOverlap2D& y) {
+    return pairKey(*x.a, *x.b) < pairKey(*y.a, *y.b);
+  });
+  std::uint64_t last = 0;
+  for (const UnsimulatedOverlap2D& p : pairs) {
+    const std::uint64_t key = pairKey(*p.a, *p.b);
+    if (key == last || touching_.contains(key) ||
+        std::binary_search(overlapping_.begin(), overlapping_.end(), key))
+      continue;
+    last = key;
+    ContactBegan2D e;
+    e.trigger = true;
+    const bool aFirst = p.a->creationIndex() < p.b->creationIndex();
+    e.a = aFirst ? p.a : p.b;
+    e.b = aFirst ? p.b : p.a;
+    began_.push_back(std::move(e));
+  }
+}
+
 void ContactTracker2D::setUnsimulatedOverlaps(std::vector<UnsimulatedOverlap2D> pairs) {
   // Box2D's tree hands them out in its own order; pairs that begin together begin in creation order.
   std::sort(pairs.begin(), pairs.end(), [](const UnsimulatedOverlap2D& x, const UnsimulatedOverlap2D& y) {

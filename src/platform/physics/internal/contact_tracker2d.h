@@ -52,6 +52,10 @@ class ContactTracker2D final : public b2ContactListener {
   // The pairs that overlap now among those Box2D does not report; pairs new since the last call begin.
   void setUnsimulatedOverlaps(std::vector<UnsimulatedOverlap2D> pairs);
 
+  // Trigger pairs a continuous body crossed within the step (touching neither before nor after):
+  // each begins, unless it is touching already.
+  void addCrossed(std::vector<UnsimulatedOverlap2D> pairs);
+
   // Contacts begun since the last call, in the order they began.
   std::vector<ContactBegan2D> take() { return std::exchange(began_, {}); }
 
