@@ -1,8 +1,11 @@
-// The front of the house on a sunny day, one screen wide. Four doors lead in:
+// The front of the house under a sky that turns from day to night and back, with clouds drifting
+// over it and cars driving past on the road in front (scenes/outdoor_sky.h). Four doors lead in:
 // the front door to the hall, the left one to the kitchen, the right one to the living room and
 // the balcony door to the bedroom. The map button in the corner leads to the room selection.
 //
-// Layout (world units): the screen shows x -8.9..8.9 and y -5..5; the grass starts at y -3.
+// Layout (world units): the screen shows x -8.9..8.9 and y -5..5; the grass starts at y -3, the
+// road runs along the bottom edge with a street lamp at each end of the house.
+#include "scenes/outdoor_sky.h"
 #include "scenes/room.h"
 #include "scenes/room_registration.h"
 #include "shell/scene_table.h"
@@ -53,6 +56,10 @@ const rooms::RoomDef kRoom{
     .floorSize = {18, 2},
     .furniture = kScenery,
     .doors = kDoors,
+    .extras =
+        [](rooms::RoomBuilder& room) {
+          outdoor::addSky(room, {.lampXs = {-5.65f, 5.65f}});
+        },
 };
 
 const rooms::RoomRegistration registration{{.number = SceneTable::kHouseExterior,
