@@ -13,6 +13,13 @@
 namespace {
 
 const std::vector<rooms::SpriteDef> kScenery{
+    // The lawn and the path, in front of the sky; the room's background has no picture of its own
+    // (the sky is drawn behind it), so no screenful of clear pixels is blended every frame.
+    {.name = "Ground",
+     .sprite = "shell/exterior_ground",
+     .position = {0, -3.36f, 0},
+     .size = {18, 3.28f},
+     .order = -50},
     {.name = "House",
      .sprite = "shell/house_front",
      .position = {0, 0.2f, 0},
@@ -50,7 +57,7 @@ const std::vector<DoorDef> kDoors{
 };
 
 const rooms::RoomDef kRoom{
-    .background = {.sprite = "shell/exterior_background", .size = {18, 10}},
+    .background = {.size = {18, 10}},
     .camera = rooms::CameraDef::Still,
     .floorPosition = {0, -4, 0},
     .floorSize = {18, 2},

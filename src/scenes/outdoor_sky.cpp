@@ -38,7 +38,7 @@ namespace {
 
 // Back to front: the day sky, the night sky, the stars, the clouds, then the room's own background
 // (order -50, open above the ground); the night's shade and the lamps' glow over the room.
-constexpr int kDaySky = -60, kNightSky = -59, kStars = -58, kClouds = -55, kRoad = -49;
+constexpr int kDaySky = -60, kNightSky = -59, kStars = -58, kSunAndMoon = -57, kClouds = -55, kRoad = -49;
 constexpr int kLampPost = 3, kCars = 20, kNightShade = 40, kLampGlow = 41;
 
 constexpr float kCloudSpeed = 1.2f, kCloudPause = 2;
@@ -51,11 +51,13 @@ void drawn(GameObject& o, const char* sprite, Vec2 size, int order, float alpha 
   r.color.a = alpha;
 }
 
+// A picture over the sky's width from `bottom` to the top. The skies stop at the horizon: every
+// screenful of blended pixels costs a software renderer, and the ground hides the rest anyway.
 GameObject& backdrop(platform::World& world, const char* name, const char* sprite, const SkyDef& sky,
-                     int order, float alpha) {
+                     float bottom, int order, float alpha) {
   GameObject& o = world.createObject(name);
-  o.transform().setPosition({0, (sky.bottom + sky.top) / 2, 0});
-  drawn(o, sprite, {sky.width, sky.top - sky.bottom}, order, alpha);
+  o.transform().setPosition({0, (bottom + sky.top) / 2, 0});
+  drawn(o, sprite, {sky.width, sky.top - bottom}, order, alpha);
   return o;
 }
 
@@ -65,9 +67,23 @@ void dayAndNight(rooms::RoomBuilder& room, const SkyDef& sky) {
   auto& cycle = cycleObject.addComponent<DayAndNightAnimation>();
   cycle.delayTime = sky.delayTime;
   cycle.fadeSpeed = sky.fadeSpeed;
-  cycle.dayBg.emplace_back(backdrop(world, "DaySky", "outdoor/sky_day", sky, kDaySky, 1));
-  cycle.nightBg.emplace_back(backdrop(world, "NightSky", "outdoor/sky_night", sky, kNightSky, 0));
-  cycle.nightBg.emplace_back(backdrop(world, "NightShade", "outdoor/night_shade", sky, kNightShade, 0));
+  cycle.dayBg.emplace_back(backdrop(world, "DaySky", "outdoor/sky_day", sky, sky.horizon, kDaySky, 1));
+  cycle.nightBg.emplace_back(
+      backdrop(world, "NightSky", "outdoor/sky_night", sky, sky.horizon, kNightSky, 0));
+  cycle.nightBg.emplace_back(
+      backdrop(world, "NightShade", "outdoor/night_shade", sky, sky.bottom, kNightShade, 0));
+  // The sun and the moon fade with their skies; round sprites of their own, so that a wider sky
+  // stretches neither.
+  GameObject& sun = world.createObject("Sun");
+  sun.transform().setPosition({-sky.width * 0.2f, sky.top - 1.3f, 0});
+  drawn(sun, "outdoor/sun", {1.8f, 1.8f}, kSunAndMoon);
+  cycle.sun = sun;
+  cycle.dayBg.emplace_back(sun);
+  GameObject& moon = world.createObject("Moon");
+  moon.transform().setPosition({-sky.width * 0.29f, sky.top - 1.3f, 0});
+  drawn(moon, "outdoor/moon", {1.5f, 1.5f}, kSunAndMoon, 0);
+  cycle.moon = moon;
+  cycle.nightBg.emplace_back(moon);
 
   GameObject& stars = world.createObject("Stars");
   const float starsBottom = sky.cloudsMinY - 1.5f;

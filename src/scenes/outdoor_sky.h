@@ -36,8 +36,9 @@ extern const std::vector<CarKind> kCarKinds;
 // left edge and leave past its right one.
 struct SkyDef {
   float width = 18;
-  float bottom = -5;  // the backgrounds reach from here...
-  float top = 5;      // ...to here
+  float bottom = -5;      // the room's bottom edge: the night's shade dims the room from here...
+  float top = 5;          // ...to the top, where the skies end too
+  float horizon = -2.6f;  // the skies reach down to here, just behind the room's ground
   float cloudsMinY = 2.6f;
   float cloudsMaxY = 4.3f;
   float roadY = -4.55f;         // the middle of the road; cars' wheels run on it

@@ -23,7 +23,7 @@ const outdoor::SkyDef kWideSky{
     .width = 36, .cloudsMinY = 3, .cloudsMaxY = 3.5f, .roadY = -3.2f, .lampXs = {-9, 0, 9}};
 
 const rooms::RoomDef kGarden{
-    .background = {.sprite = "shell/exterior_background", .size = {36, 10}},
+    .background = {.size = {36, 10}},
     .floorPosition = {0, -4, 0},
     .floorSize = {36, 2},
     .extras = [](rooms::RoomBuilder& room) { outdoor::addSky(room, kWideSky); },
@@ -42,7 +42,8 @@ struct Garden {
 
 TEST(OutdoorSky, FillsTheRoomsWidthAndPutsCloudsCarsAndLampsWhereTheRoomSays) {
   Garden g;
-  EXPECT_EQ(g.tw->find("DaySky")->getComponent<SpriteRenderer>()->sprite.size, Vec2(36, 10));
+  EXPECT_EQ(g.tw->find("DaySky")->getComponent<SpriteRenderer>()->sprite.size, Vec2(36, 5 + 2.6f));
+  EXPECT_EQ(g.tw->find("NightShade")->getComponent<SpriteRenderer>()->sprite.size, Vec2(36, 10));
   EXPECT_FLOAT_EQ(g.tw->find("SkyEnd")->transform().position().x, 18 + 2.5f);
   auto& clouds = *g.camera().getComponent<CloudAnimation>();
   ASSERT_EQ(clouds.cloudsToInstantiate.size(), outdoor::kCloudKinds.size());
@@ -66,8 +67,8 @@ TEST(OutdoorSky, FillsTheRoomsWidthAndPutsCloudsCarsAndLampsWhereTheRoomSays) {
   auto* cycle = g.tw.world().findObjectOfType<DayAndNightAnimation>();
   ASSERT_NE(cycle, nullptr);
   EXPECT_EQ(cycle->lampLights.size(), 3u);
-  EXPECT_EQ(cycle->dayBg.size(), 1u);
-  EXPECT_EQ(cycle->nightBg.size(), 2u);
+  EXPECT_EQ(cycle->dayBg.size(), 2u);    // the sky, the sun
+  EXPECT_EQ(cycle->nightBg.size(), 3u);  // the sky, the shade, the moon
   EXPECT_NE(cycle->starPS.get(), nullptr);
   for (const std::string& line : g.tw.logLines()) EXPECT_FALSE(line.starts_with("error: ")) << line;
 }
