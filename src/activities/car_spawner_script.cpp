@@ -43,7 +43,7 @@ void CarSpawnerScript::Start() {
 
 void CarSpawnerScript::Update() {
   const SceneryClock::Tick now = clock.tick(world());
-  if (now.frozen && !now.changed) return;
+  if (now.frozen && !now.changed) return;  // the frame the room freezes still stops the tyres
   if (!now.frozen && instantiateCar && !carsToInstantiate.empty()) {
     instantiateCar = false;
     GameObject& made = scenery::spawnCopy(world(), carsToInstantiate, minY, maxY);
