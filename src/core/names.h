@@ -17,6 +17,10 @@ inline constexpr const char* femaleDress = "femaleDress";
 inline constexpr const char* Thread = "Thread";
 inline constexpr const char* lock = "lock";
 inline constexpr const char* DropDownButton = "DropDownButton";
+// The outdoor scenery's moving things, removed where their path ends.
+inline constexpr const char* cloud = "cloud";
+inline constexpr const char* car = "car";
+inline constexpr const char* tyre = "tyre";  // a car's wheel, turned as it drives
 }  // namespace tags
 
 // Physics layers that picking and overlap queries filter on.

@@ -22,6 +22,7 @@ ParticleSystem::ParticleSystem(const ParticleSystem& other)
       maxParticles(other.maxParticles),
       coneAngle(other.coneAngle),
       gravity(other.gravity),
+      emitBox(other.emitBox),
       renderer_(other.renderer_) {}
 
 void ParticleSystem::play() {
@@ -43,12 +44,17 @@ void ParticleSystem::emit(int count) {
   const int room = std::max(0, maxParticles - particleCount());
   for (int i = 0; i < std::min(count, room); ++i) {
     const float a = glm::radians(90.0f + rnd.range(-coneAngle, coneAngle));
+    // A point emitter draws no more numbers than it always did, so seeded runs stay as they were.
+    const Vec2 from = emitBox == Vec2(0, 0)
+                          ? Vec2(0, 0)
+                          : Vec2(rnd.range(-0.5f, 0.5f) * emitBox.x, rnd.range(-0.5f, 0.5f) * emitBox.y);
     particles_.push_back(
-        {Vec2(0, 0), Vec2(std::cos(a), std::sin(a)) * startSpeed, 0, startLifetime, startSize, startColor});
+        {from, Vec2(std::cos(a), std::sin(a)) * startSpeed, 0, startLifetime, startSize, startColor});
   }
 }
 
 void ParticleSystem::Update() {
+  if (paused_) return;
   const float dt = world().time().deltaTime;
   // Age and move what is out; gravity is a world direction, turned into the object's frame.
   const Quat toLocal = glm::inverse(transform().rotation());

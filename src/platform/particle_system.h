@@ -2,13 +2,16 @@
 // ParticleSystem: a simple particle effect drawn as coloured discs. While playing it emits
 // `emissionRate` particles per second of game time (plus `burstCount` at once when it starts) from
 // its object's position, each flying within `coneAngle` degrees of the object's up direction at
-// `startSpeed`, pulled by `gravity`, living `startLifetime` seconds. Particles live in the object's
-// local space, so they move with it. Random numbers come from the world's seeded Random.
+// `startSpeed`, pulled by `gravity`, living `startLifetime` seconds. With an `emitBox` each starts at
+// a random point of that box (object-local, centred on the object) instead, as stars over a sky. Particles
+// live in the object's local space, so they move with it. Random numbers come from the world's seeded Random.
 //
 // Playing: play() starts an emission cycle of `duration` seconds (repeated while `loop`). stop()
 // ends emission at once; particles already out fly on until they die. A non-looping effect stops
 // emitting after `duration` and reports isPlaying() until its last particle has died. With
-// playOnAwake it plays whenever its object becomes active; deactivating clears it.
+// playOnAwake it plays whenever its object becomes active; deactivating clears it. setPaused(true)
+// holds it as it is (particles stay where they are, none are made) until setPaused(false), whether
+// playing or not; play() and stop() still apply meanwhile.
 #include <string>
 #include <vector>
 
@@ -43,6 +46,7 @@ class ParticleSystem final : public Behaviour {
   int maxParticles = 1000;
   float coneAngle = 25;
   Vec2 gravity{0, 0};  // world units per second squared
+  Vec2 emitBox{0, 0};  // object-local size of the area particles start in; a point when zero
 
   ParticleSystemRenderer& renderer() { return renderer_; }
   const ParticleSystemRenderer& renderer() const { return renderer_; }
@@ -53,6 +57,8 @@ class ParticleSystem final : public Behaviour {
   void clear() { particles_.clear(); }
   bool isPlaying() const { return playing_; }
   bool isEmitting() const { return emitting_; }
+  void setPaused(bool paused) { paused_ = paused; }
+  bool isPaused() const { return paused_; }
   int particleCount() const { return static_cast<int>(particles_.size()); }
   // Seconds into the current cycle.
   float time() const { return cycleTime_; }
@@ -90,6 +96,7 @@ class ParticleSystem final : public Behaviour {
   std::vector<Particle> particles_;
   bool playing_ = false;
   bool emitting_ = false;
+  bool paused_ = false;
   float cycleTime_ = 0;
   float emitDebt_ = 0;  // fractional particles owed to the emission rate
 };

@@ -1,9 +1,12 @@
-// The front of the house on a sunny day, one screen wide. Four doors lead in:
+// The front of the house under a sky that turns from day to night and back, with clouds drifting
+// over it and cars driving past on the road in front (scenes/outdoor_sky.h). Four doors lead in:
 // the front door to the hall, the left one to the kitchen, the right one to the living room and
 // the balcony door to the bedroom; the garden gate by the tree leads round to the lawn. The map
 // button in the corner leads to the room selection.
 //
-// Layout (world units): the screen shows x -8.9..8.9 and y -5..5; the grass starts at y -3.
+// Layout (world units): the screen shows x -8.9..8.9 and y -5..5; the grass starts at y -3, the
+// road runs along the bottom edge with a street lamp at each end of the house.
+#include "scenes/outdoor_sky.h"
 #include "scenes/room.h"
 #include "scenes/room_registration.h"
 #include "shell/scene_table.h"
@@ -11,6 +14,13 @@
 namespace {
 
 const std::vector<rooms::SpriteDef> kScenery{
+    // The lawn and the path, in front of the sky; the room's background has no picture of its own
+    // (the sky is drawn behind it), so no screenful of clear pixels is blended every frame.
+    {.name = "Ground",
+     .sprite = "shell/exterior_ground",
+     .position = {0, -3.36f, 0},
+     .size = {18, 3.28f},
+     .order = -50},
     {.name = "House",
      .sprite = "shell/house_front",
      .position = {0, 0.2f, 0},
@@ -54,12 +64,16 @@ const std::vector<DoorDef> kDoors{
 };
 
 const rooms::RoomDef kRoom{
-    .background = {.sprite = "shell/exterior_background", .size = {18, 10}},
+    .background = {.size = {18, 10}},
     .camera = rooms::CameraDef::Still,
     .floorPosition = {0, -4, 0},
     .floorSize = {18, 2},
     .furniture = kScenery,
     .doors = kDoors,
+    .extras =
+        [](rooms::RoomBuilder& room) {
+          outdoor::addSky(room, {.lampXs = {-5.65f, 5.65f}});
+        },
 };
 
 const rooms::RoomRegistration registration{{.number = SceneTable::kHouseExterior,

@@ -75,3 +75,52 @@ TEST(ParticleSystem, ParticlesFlyUpTheConeUnderGravityInTheObjectsSpace) {
   }
   EXPECT_TRUE(fx.bounds().contains2D({5, 4.5f}));
 }
+
+// A paused effect holds its particles where they are and makes no more, then goes on from there.
+TEST(ParticleSystem, PausedItHoldsItsParticlesAndMakesNoneUntilResumed) {
+  TestWorld tw;
+  auto& fx = tw->createObject("fx").addComponent<ParticleSystem>();
+  fx.startLifetime = 1;
+  fx.emissionRate = 30;
+  fx.startSpeed = 2;
+  tw.seconds(0.5);
+  const int count = fx.particleCount();
+  ASSERT_GT(count, 0);
+  const Vec2 first = fx.particles().front().position;
+  fx.setPaused(true);
+  tw.seconds(2);  // longer than a particle lives
+  EXPECT_TRUE(fx.isPaused());
+  EXPECT_TRUE(fx.isPlaying());
+  EXPECT_EQ(fx.particleCount(), count);
+  EXPECT_EQ(fx.particles().front().position, first);
+  fx.setPaused(false);
+  tw.seconds(0.6);
+  EXPECT_NE(fx.particles().front().position, first);
+  EXPECT_GT(fx.particleCount(), 0);
+}
+
+// With an emit box the particles start spread over it (object-local, centred on the object).
+TEST(ParticleSystem, AnEmitBoxSpreadsTheStartsOverItsArea) {
+  TestWorld tw;
+  GameObject& o = tw->createObject("stars");
+  o.transform().setPosition({5, 5, 0});
+  auto& fx = o.addComponent<ParticleSystem>();
+  fx.startSpeed = 0;
+  fx.startLifetime = 10;
+  fx.emissionRate = 60;
+  fx.emitBox = {8, 2};
+  tw.seconds(1);
+  ASSERT_GT(fx.particleCount(), 40);
+  Vec2 mn(1e9f), mx(-1e9f);
+  for (const auto& p : fx.particles()) {
+    mn = glm::min(mn, p.position);
+    mx = glm::max(mx, p.position);
+  }
+  EXPECT_GE(mn.x, -4);
+  EXPECT_LE(mx.x, 4);
+  EXPECT_GE(mn.y, -1);
+  EXPECT_LE(mx.y, 1);
+  EXPECT_GT(mx.x - mn.x, 6) << "spread over the box, not at one point";
+  EXPECT_GT(mx.y - mn.y, 1.2f);
+  EXPECT_NEAR(fx.worldPosition(fx.particles().front()).x, 5 + fx.particles().front().position.x, 1e-4);
+}
