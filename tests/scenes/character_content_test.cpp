@@ -41,8 +41,18 @@ std::vector<std::string> roomsWithACast() {
   return out;
 }
 
+// The family of the room: every character but the friends visiting it (their own tests are in
+// living_room_guest_test.cpp).
 std::vector<CharacterManager*> castOf(TestWorld& tw) {
-  return tw->findObjectsOfType<CharacterManager>(true);
+  std::vector<CharacterManager*> family;
+  for (CharacterManager* c : tw->findObjectsOfType<CharacterManager>(true)) {
+    bool guest = false;
+    for (const rooms::RoomEntry& room : rooms::registered())
+      if (room.room->cast)
+        for (const characters::GuestDef& g : room.room->cast->guests) guest |= c->gameObject().name == g.name;
+    if (!guest) family.push_back(c);
+  }
+  return family;
 }
 
 void openBar(TestWorld& tw) {
