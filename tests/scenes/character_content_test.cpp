@@ -130,7 +130,14 @@ TEST(CharacterContent, RandomTouchesNeverLoseACharacterOrWhatTheyHold) {
     tw.frames(1);
     keepInTheRoom(tw);
     const auto starts = startPlaces(tw);
-    const auto cast = castOf(tw);
+    // Everyone, visiting friends too; one still padlocked cannot be carried and stays put.
+    const auto cast = tw->findObjectsOfType<CharacterManager>(true);
+    std::map<CharacterManager*, Vec3> lockedAt;
+    std::map<CharacterManager*, bool> startedInBar;
+    for (CharacterManager* c : cast) {
+      if (!c->isAllowToDrag) lockedAt[c] = c->transform().position();
+      startedInBar[c] = c->isInCharacterBar;
+    }
     Random random(7);
     const Screen screen = tw->screen();
     for (int touch = 0; touch < 120; ++touch) {
@@ -155,9 +162,12 @@ TEST(CharacterContent, RandomTouchesNeverLoseACharacterOrWhatTheyHold) {
     tw.seconds(2);
     for (CharacterManager* c : cast) {
       const std::string place = characterPlace(tw, *c);
-      outOfTheBar += place != "bar";
+      outOfTheBar += startedInBar[c] && place != "bar";
       EXPECT_TRUE(place == "bar" || place == "ground" || place == "area")
           << scene << " " << c->gameObject().name << ": " << place;
+      if (lockedAt.count(c) && !c->isAllowToDrag) {
+        EXPECT_EQ(c->transform().position(), lockedAt[c]) << scene << " " << c->gameObject().name;
+      }
     }
     for (const StartPlace& s : starts)
       EXPECT_TRUE(accountedFor(restingPlace(tw, s))) << scene << " " << s.name << ": " << restingPlace(tw, s);

@@ -12,9 +12,11 @@
 #include "platform/physics/collider2d.h"
 #include "platform/settings_store.h"
 #include "platform/sprite_renderer.h"
+#include "platform/ui/button.h"
 #include "scenes/room_play.h"
 #include "shell/ui_tap.h"
 #include "ui/parental_gate.h"
+#include "world/character_bar_controller.h"
 #include "world/character_manager.h"
 
 using namespace platform;
@@ -106,6 +108,15 @@ TEST(LivingRoomGuest, StandsInTheRoomLockedUntilAGrownUpWatchesAnAdAndStaysFreeI
     EXPECT_EQ(visit.tw->settings().getInt(kLock), 1);
     EXPECT_FALSE(visit.tw->find(kLock)) << "the padlock goes once the burst has ended";
     visit.expectLocked(false);
+
+    // Freed, she may wait in the bar beside the family, on the point it keeps free.
+    CharacterBarController::instance->characterPanelTransform->gameObject().getComponent<Button>()->click();
+    visit.tw.seconds(1.1);
+    const Vec3 grip = visit.nora->transform().position() + Vec3{0, 0.3f, 0};
+    dragPixels(visit.tw, pixelOf(visit.tw, grip),
+               pixelOf(visit.tw, CharacterBarController::instance->arrayOfStandingPoints.back()->position() +
+                                     Vec3{0, 0.3f, 0}));
+    EXPECT_EQ(characterPlace(visit.tw, *visit.nora), "bar");
   }
   GuestVisit nextRun(SettingsStore::open(file));
   EXPECT_FALSE(nextRun.tw->find(kLock));
