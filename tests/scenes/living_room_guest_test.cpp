@@ -10,6 +10,7 @@
 #include "platform/animator.h"
 #include "platform/input.h"
 #include "platform/physics/collider2d.h"
+#include "platform/scoped_temp_dir.h"
 #include "platform/settings_store.h"
 #include "platform/sprite_renderer.h"
 #include "platform/ui/button.h"
@@ -82,17 +83,11 @@ struct GuestVisit {
   CharacterManager* nora = nullptr;
 };
 
-std::filesystem::path freshSettingsFile() {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "playhouse-guest-test";
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  return dir / "settings.sqlite";
-}
-
 }  // namespace
 
 TEST(LivingRoomGuest, StandsInTheRoomLockedUntilAGrownUpWatchesAnAdAndStaysFreeInTheNextRun) {
-  const std::filesystem::path file = freshSettingsFile();
+  const ScopedTempDir dir;
+  const std::filesystem::path file = dir.path() / "settings.sqlite";
   {
     GuestVisit visit(SettingsStore::open(file));
     ASSERT_TRUE(visit.nora);
@@ -121,7 +116,6 @@ TEST(LivingRoomGuest, StandsInTheRoomLockedUntilAGrownUpWatchesAnAdAndStaysFreeI
   GuestVisit nextRun(SettingsStore::open(file));
   EXPECT_FALSE(nextRun.tw->find(kLock));
   nextRun.expectLocked(false);
-  std::filesystem::remove_all(file.parent_path());
 }
 
 TEST(LivingRoomGuest, AWrongAnswerAtTheCheckFreesNothingAndPlaysNoAd) {
