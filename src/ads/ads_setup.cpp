@@ -1,5 +1,6 @@
 #include "ads/ads_setup.h"
 
+#include "ads/na_script.h"
 #include "core/families_config.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
@@ -35,8 +36,11 @@ platform::Text& label(platform::World& world, const char* name, platform::Transf
 }
 
 // A cream card along the bottom of the screen, filled from the native ad's parts when one arrives.
-void buildNativePanel(platform::World& world, MobAdsNetwork& mediator) {
-  platform::GameObject& canvasObject = world.createObject("NativeAdCanvas", &mediator.transform());
+// Its carrier (NAScript) keeps it across scene loads, as the mediator is kept.
+platform::GameObject& buildNativeCarrier(platform::World& world) {
+  platform::GameObject& carrier = world.createObject("NativeAdCarrier");
+  carrier.addComponent<NAScript>();
+  platform::GameObject& canvasObject = world.createObject("NativeAdCanvas", &carrier.transform());
   auto& canvas = canvasObject.addComponent<platform::Canvas>();
   canvas.sortingOrder = 50;
   canvas.setEnabled(false);
@@ -46,25 +50,39 @@ void buildNativePanel(platform::World& world, MobAdsNetwork& mediator) {
   panel.addComponent<platform::Image>().color = kCream;
   platform::Transform& p = panel.transform();
 
-  auto& icon = element(world, "AdIcon", p, {0, 0.5f}, {25, 0}, {180, 180}).addComponent<platform::RawImage>();
-  auto& choices =
-      element(world, "AdChoices", p, {1, 1}, {-10, -10}, {48, 48}).addComponent<platform::RawImage>();
-  auto& headline = label(world, "AdHeadline", p, {0, 1}, {230, -30}, {440, 80}, 40, true);
-  auto& advertiser = label(world, "AdAdvertiser", p, {0, 0}, {230, 30}, {480, 60}, 32, false);
+  element(world, "AdIcon", p, {0, 0.5f}, {25, 0}, {180, 180}).addComponent<platform::RawImage>();
+  element(world, "AdChoices", p, {1, 1}, {-10, -10}, {48, 48}).addComponent<platform::RawImage>();
+  label(world, "AdHeadline", p, {0, 1}, {230, -30}, {440, 80}, 40, true);
+  label(world, "AdAdvertiser", p, {0, 0}, {230, 30}, {480, 60}, 32, false);
   platform::GameObject& button = element(world, "AdCallToActionButton", p, {1, 0.5f}, {-40, -10}, {220, 110});
   button.addComponent<platform::Image>().color = kLeafGreen;
   auto& callToAction =
       label(world, "AdCallToAction", button.transform(), {0.5f, 0.5f}, {0, 0}, {220, 110}, 44, true);
   callToAction.color = kWhite;
   callToAction.alignment = platform::TextAnchor::MiddleCenter;
+  return carrier;
+}
 
-  mediator.nativeAdCanvas = &canvas;
-  mediator.adNativePanel = &panel;
-  mediator.adIcon = &icon;
-  mediator.adChoices = &choices;
-  mediator.adHeadline = &headline;
-  mediator.adCallToAction = &callToAction;
-  mediator.adAdvertiser = &advertiser;
+template <class T>
+T* part(platform::Transform& carrier, std::string_view path) {
+  platform::Transform* t = carrier.find(path);
+  return t ? t->gameObject().getComponent<T>() : nullptr;
+}
+
+// The mediator fills the carried panel: the one kept from an earlier call (a mediator made again
+// after its predecessor went finds the panel still there), else a new one.
+void wireNativePanel(platform::World& world, MobAdsNetwork& mediator) {
+  NAScript* kept = NAScript::instance.get();
+  platform::Transform& c = kept ? kept->transform() : buildNativeCarrier(world).transform();
+  mediator.nativeAdCanvas = part<platform::Canvas>(c, "NativeAdCanvas");
+  if (platform::Transform* panel = c.find("NativeAdCanvas/AdNativePanel"))
+    mediator.adNativePanel = &panel->gameObject();
+  mediator.adIcon = part<platform::RawImage>(c, "NativeAdCanvas/AdNativePanel/AdIcon");
+  mediator.adChoices = part<platform::RawImage>(c, "NativeAdCanvas/AdNativePanel/AdChoices");
+  mediator.adHeadline = part<platform::Text>(c, "NativeAdCanvas/AdNativePanel/AdHeadline");
+  mediator.adCallToAction =
+      part<platform::Text>(c, "NativeAdCanvas/AdNativePanel/AdCallToActionButton/AdCallToAction");
+  mediator.adAdvertiser = part<platform::Text>(c, "NativeAdCanvas/AdNativePanel/AdAdvertiser");
 }
 
 }  // namespace
@@ -77,10 +95,8 @@ AdObjects CreateAdObjects(platform::World& world) {
                               "ca-app-pub-3940256099942544/8691691433"};
   mediator.customBannerUsed = false;
   mediator.appOpenAdUsed = Families().appOpenAds;
-  // No screen of this build shows the native panel (it is for screens without a banner), so no
-  // native ad is fetched only to sit unseen.
-  mediator.nativeAdUsed = false;
-  buildNativePanel(world, mediator);
+  mediator.nativeAdUsed = Families().nativeAds;
+  wireNativePanel(world, mediator);
 
   auto& secondary = world.createObject("QuilloAdsManager").addComponent<QuilloAdsManager>();
   secondary._androidGameId = "5512345";

@@ -6,8 +6,9 @@
 //
 // The shipped values follow the app stores' rules for apps for children: no app-open ad, never two
 // ad placements on one screen (no custom banner; the native panel's canvas starts switched off and
-// is meant only for screens without a banner, so no native ad is requested). No interstitial is shown at
-// launch: the mediator only shows one when asked at a scene change.
+// no native ad is requested), both as the families configuration says. No interstitial is shown at
+// launch: the mediator only shows one when asked at a scene change. The native panel has a carrier of
+// its own (NativeAdCarrier, NAScript) that survives scene loads like the mediator.
 #include "ads/mob_ads_network.h"
 #include "ads/quillo_ads_manager.h"
 #include "platform/world.h"

@@ -39,6 +39,11 @@ void setCharacterFree(platform::GameObject& item, CharacterManager& character, b
     if (!free && sprite->gameObject().tag == kRewardedButtonTag) continue;
     sprite->color = free ? kWhite : kLockedGrey;
   }
+  // Locked, it takes nothing into its hands and makes no faces; freed, it does again at once where
+  // it stands (in the bar its areas stay hidden until it comes out).
+  character.ShowBodyAreas(free && !character.isInCharacterBar);
+  if (platform::Transform* emoji = item.transform().child(2))
+    if (auto* collider = emoji->gameObject().getComponent<platform::Collider2D>()) collider->setEnabled(free);
 }
 
 // Frees the item as every kind it is.

@@ -17,10 +17,11 @@ FamiliesConfig& Families() {
 std::optional<std::string> SetFamiliesKey(FamiliesConfig& config, std::string_view key,
                                           std::string_view value) {
   using platform::ads::badValue;
-  if (key == "full-screen-pacing" || key == "app-open" || key == "grown-up-check") {
+  if (key == "full-screen-pacing" || key == "app-open" || key == "native" || key == "grown-up-check") {
     std::optional<bool> v = platform::ads::parseYesNo(value);
     if (!v) return badValue(key, value, "yes or no");
     (key == "app-open"         ? config.appOpenAds
+     : key == "native"         ? config.nativeAds
      : key == "grown-up-check" ? config.grownUpBeforeRewardedUnlock
                                : config.fullScreenPacing.on) = *v;
   } else if (key == "quiet-after-launch" || key == "full-screen-gap") {

@@ -18,6 +18,8 @@ struct FullScreenPacingRule {
 struct FamiliesConfig {
   FullScreenPacingRule fullScreenPacing;
   bool appOpenAds = false;  // an ad over the game as it opens is never shown to children
+  // A native ad card is a second ad placement beside the menus' banner: no native ad is requested.
+  bool nativeAds = false;
   // A lock button asks a grown-up (the parental gate) before its rewarded ad plays.
   bool grownUpBeforeRewardedUnlock = true;
 };

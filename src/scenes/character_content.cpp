@@ -1,5 +1,7 @@
 #include "scenes/character_content.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,6 +22,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/world.h"
+#include "scenes/room_locks.h"
 #include "ui/shell_ui.h"
 #include "world/attacher_objects.h"
 #include "world/character_bar_controller.h"
@@ -84,6 +87,11 @@ const std::vector<CharacterDef> kCast{
     {"Grandma", kCream, "characters/hair_bun", kStone, false, true, kPurple, 1.05f},
     {"Grandpa", kWood, "characters/hair_short", kStone, true, false, kOcean, 1.05f, "characters/beard"},
     {"Baby", kCream, "characters/hair_tuft", kSunshine, true, true, kSky, 0.7f},
+};
+
+// Friends who visit, each in the room whose cast names them.
+const std::vector<CharacterDef> kGuests{
+    {"Nora", kWood, "characters/hair_curly", kSunshine, false, true, kLeaf, 0.9f},
 };
 
 constexpr float kBarHeight = 2.6f;
@@ -212,10 +220,10 @@ void addEmojiPanel(platform::World& w, CharacterManager& c, GameObject& head, fl
   }
 }
 
-CharacterManager& buildCharacter(platform::World& w, Transform& point, const CharacterDef& def) {
+CharacterManager& buildCharacter(platform::World& w, Transform* point, const CharacterDef& def) {
   const float s = def.size;
   auto at = [s](float x, float y) { return Vec2{x * s, y * s}; };
-  GameObject& o = w.createObject(def.name, &point);
+  GameObject& o = w.createObject(def.name, point);
   o.tag = tags::Character;
   o.transform().setLocalScale({kBarScale, kBarScale, 1});
   auto& collider = o.addComponent<platform::BoxCollider2D>();
@@ -329,7 +337,7 @@ CharacterBarController& buildBar(rooms::RoomBuilder& room, std::vector<Character
   for (int i = 0; i < points; ++i) {
     const float x = (i - (points - 1) / 2.0f) * kPointSpacing;
     Transform& point = part(w, "StandingPoint" + std::to_string(i), bar.transform(), {x, -1.05f}).transform();
-    if (i < static_cast<int>(kCast.size())) cast.push_back(&buildCharacter(w, point, kCast[i]));
+    if (i < static_cast<int>(kCast.size())) cast.push_back(&buildCharacter(w, &point, kCast[i]));
   }
 
   GameObject& canvas = w.createObject("CharacterCanvas");
@@ -381,6 +389,26 @@ void mayRestOn(rooms::RoomBuilder& room, const char* name,
   item->arrayOfAreasToCollideWith.insert(item->arrayOfAreasToCollideWith.end(), areas.begin(), areas.end());
 }
 
+// A guest stands on the room's floor as a character put down there does, drawn among the room's
+// things by its height on the screen.
+CharacterManager* buildGuest(rooms::RoomBuilder& room, const GuestDef& guest) {
+  const auto look = std::find_if(kGuests.begin(), kGuests.end(),
+                                 [&](const CharacterDef& d) { return std::string(d.name) == guest.name; });
+  if (look == kGuests.end()) {
+    platform::log::error(std::string("Cast: no guest called ") + guest.name);
+    return nullptr;
+  }
+  platform::World& w = room.world();
+  CharacterManager& c = buildCharacter(w, nullptr, *look);
+  c.transform().setPosition(guest.at);
+  c.isInCharacterBar = false;
+  c.isOnGround = true;
+  c.ShowBodyAreas(true);
+  const int order = std::abs(w.screen().height / 2 - static_cast<int>(10 * guest.at.y));
+  c.ChangeMySortingOrderAccordingToPlace(order, sorting_layers::Default_Layer);
+  return &c;
+}
+
 void buildCast(rooms::RoomBuilder& room, const CastDef& def) {
   const std::vector<PropDef>& props = def.props;
   std::vector<rooms::ItemDef> items;
@@ -389,6 +417,8 @@ void buildCast(rooms::RoomBuilder& room, const CastDef& def) {
 
   std::vector<CharacterManager*> cast;
   buildBar(room, cast);
+  for (const GuestDef& guest : def.guests)
+    if (CharacterManager* c = buildGuest(room, guest)) cast.push_back(c);
   std::vector<platform::Ref<platform::Collider2D>> seats;
   for (const char* name : def.seats)
     if (GameObject* seat = room.named(name)) seats.emplace_back(seat->getComponent<platform::Collider2D>());
@@ -562,6 +592,9 @@ void addCast(rooms::RoomBuilder& room, const CastDef& cast) {
   }
   buildCast(room, cast);
   if (cast.toyOnAThread) addToyOnAThread(room, *cast.toyOnAThread);
+  for (const GuestDef& guest : cast.guests)
+    if (room.world().find(guest.name))
+      rooms::AddWorldLock(room, {.item = guest.name, .lock = guest.lock, .at = guest.lockAt});
 }
 
 }  // namespace characters

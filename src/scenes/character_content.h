@@ -37,6 +37,16 @@ struct ThreadToyDef {
   float minX = 0, maxX = 0, minY = 0, maxY = 0;
 };
 
+// A friend visiting the room: one more character, standing in the room rather than waiting in the
+// bar, behind a padlock that a grown-up opens with a watched ad. The bar keeps a point free beside
+// the family, so a freed guest may wait there too.
+struct GuestDef {
+  const char* name;                // one of the visiting friends (kGuests in character_content.cpp)
+  platform::Vec3 at;               // where the guest's feet are
+  const char* lock;                // the padlock's name: the unlock's settings key
+  platform::Vec2 lockAt{0, 1.2f};  // the padlock's place on the guest's body
+};
+
 // What a room gives its cast, by the names of the room's own objects, and what comes with them.
 struct CastDef {
   std::vector<rooms::SpriteDef> furniture{};  // the cast's own furniture (a chair) ...
@@ -47,6 +57,7 @@ struct CastDef {
   std::vector<PropDef> props{};
   std::optional<WardrobeDef> wardrobe{};
   std::optional<ThreadToyDef> toyOnAThread{};
+  std::vector<GuestDef> guests{};
 };
 
 // The family's glasses, party hat and cup, lying at those places and going to those areas too.

@@ -220,7 +220,7 @@ void addTourAndButtons(rooms::RoomBuilder& room) {
   });
 }
 
-// The family on the sofa with the toys, and the yo-yo on its string.
+// The family on the sofa with the toys, a visiting friend, and the yo-yo on its string.
 const characters::CastDef kCast{
     .seats = {"SofaSeat"},
     .holdables = {"Duck", "Rocket", "BlockYellow", "Robot", "BlockRed", "BlockBlue"},
@@ -234,6 +234,8 @@ const characters::CastDef kCast{
                                              .maxX = 8,
                                              .minY = -2,
                                              .maxY = 2.2f},
+    // A friend visits in front of the sofa, padlocked until a grown-up opens the lock with a watched ad.
+    .guests = {{.name = "Nora", .at = {-4.6f, -4.6f, 0}, .lock = "LivingRoomGuestLock"}},
 };
 
 const rooms::RoomDef kRoom{

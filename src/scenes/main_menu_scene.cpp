@@ -2,9 +2,11 @@
 // pulses, settings (top left), exit (top right), rate and privacy (bottom left). On the very first
 // launch the privacy policy and a notice for grown-ups show, and until a grown-up answers it the
 // consent question over them; the exit question and the small settings panel are hidden until asked for.
+// The ad objects start here (with the native ad's carrier), and the app-open keeper.
 #include <memory>
 
 #include "ads/ads_setup.h"
+#include "ads/open_app_demo_script.h"
 #include "core/enable_disable_items.h"
 #include "platform/animation_clip.h"
 #include "platform/animator.h"
@@ -72,6 +74,9 @@ std::shared_ptr<const platform::AnimatorController> pulse() {
 void build(platform::World& world) {
   shell_ui::addManagers(world);
   CreateAdObjects(world);
+  // The app-open keeper loads, and shows its ad as the game opens, only where the families
+  // configuration allows app-open ads; the shipped one does not.
+  world.createObject("AppOpenAd").addComponent<OpenAppDemoScript>().showWhenLoaded = true;
 
   platform::GameObject& music = world.createObject("BGMusic");
   music.addComponent<platform::AudioSource>(

@@ -66,11 +66,19 @@ void AddWorldLock(RoomBuilder& room, const WorldLockDef& def) {
   platform::GameObject& lock = world.createObject(def.lock, &item->transform());
   lock.tag = "RewardedButton";
   lock.transform().setLocalPosition({def.at, 0});
+  // A character keeps the children the play world counts on (its emoji controls are children 2
+  // and 3), and its sprites are numbered in the order of its hierarchy: its padlock rides on the
+  // last of them, so it is numbered, drawn and touched in front of the whole character.
+  const bool character = item->getComponent<CharacterManager>() != nullptr;
+  if (platform::Transform* last = character ? item->transform().child(3) : nullptr)
+    lock.transform().setParent(last, true);
+  // As big on the screen whatever the scale of the thing it sits on (a character is drawn smaller).
+  const float size = kPadlockSize / std::max(item->transform().lossyScale().x, 0.1f);
   auto& r = lock.addComponent<platform::SpriteRenderer>(
-      platform::Sprite{.name = "living_room/padlock", .size = {kPadlockSize, kPadlockSize}});
+      platform::Sprite{.name = "living_room/padlock", .size = {size, size}});
   r.sortingLayerName = layer;
   r.sortingOrder = top + 1;
-  lock.addComponent<platform::BoxCollider2D>().setSize({kPadlockSize, kPadlockSize});
+  lock.addComponent<platform::BoxCollider2D>().setSize({size, size});
   lock.addComponent<SortOrderScript>();
   ItemUnlockingScript& unlocking = Unlocking(room);
   lock.addComponent<RewardedUnlockButton>().unlocking = unlocking;
@@ -78,7 +86,7 @@ void AddWorldLock(RoomBuilder& room, const WorldLockDef& def) {
   unlocking.toUnlockItem.push_back(*item);
 
   // A character is locked by the script's start; a thing starts locked as it is built here.
-  if (item->getComponent<CharacterManager>()) return;
+  if (character) return;
   if (auto* draggable = item->getComponent<Interactable>()) draggable->isAllowToDrag = false;
   for (auto* s : sprites) s->color = kLockedGrey;
 }

@@ -33,8 +33,11 @@ bool drawnInFront(platform::World& world, const platform::GameObject& a, const p
     auto within = [&t](const platform::GameObject& o) {
       return &t == &o.transform() || t.isChildOf(o.transform());
     };
-    if (within(a)) return true;
-    if (within(b)) return false;
+    const bool inA = within(a), inB = within(b);
+    // A part drawn on top (a padlock on a character) is in front of what it belongs to.
+    if (inA && inB) return a.transform().isChildOf(b.transform());
+    if (inA) return true;
+    if (inB) return false;
   }
   return false;
 }

@@ -26,12 +26,13 @@ class AdsFile : public ::testing::Test {
 TEST_F(AdsFile, TheFamiliesSectionSetsTheFamiliesConfiguration) {
   app::Options o = withFile(
       "[main]\nlatency = 2\n[families]\nfull-screen-pacing = no\nquiet-after-launch = 30\n"
-      "full-screen-gap = 45.5\napp-open = yes\n");
+      "full-screen-gap = 45.5\napp-open = yes\nnative = yes\n");
   ASSERT_EQ(app::readAdsFile(o), std::nullopt);
   EXPECT_FALSE(o.families.fullScreenPacing.on);
   EXPECT_DOUBLE_EQ(o.families.fullScreenPacing.quietAfterLaunch, 30);
   EXPECT_DOUBLE_EQ(o.families.fullScreenPacing.gap, 45.5);
   EXPECT_TRUE(o.families.appOpenAds);
+  EXPECT_TRUE(o.families.nativeAds);
   ASSERT_TRUE(o.adConfig);
   EXPECT_DOUBLE_EQ(o.adConfig->network(platform::ads::NetworkKind::Main).defaults.latency, 2);
 
@@ -41,6 +42,7 @@ TEST_F(AdsFile, TheFamiliesSectionSetsTheFamiliesConfiguration) {
   EXPECT_DOUBLE_EQ(shipped.families.fullScreenPacing.quietAfterLaunch, 180);
   EXPECT_DOUBLE_EQ(shipped.families.fullScreenPacing.gap, 180);
   EXPECT_FALSE(shipped.families.appOpenAds);
+  EXPECT_FALSE(shipped.families.nativeAds);
 }
 
 TEST_F(AdsFile, MistakesInTheFamiliesSectionAreReportedWithTheirLineAndChangeNothing) {

@@ -41,8 +41,18 @@ std::vector<std::string> roomsWithACast() {
   return out;
 }
 
+// The family of the room: every character but the friends visiting it (their own tests are in
+// living_room_guest_test.cpp).
 std::vector<CharacterManager*> castOf(TestWorld& tw) {
-  return tw->findObjectsOfType<CharacterManager>(true);
+  std::vector<CharacterManager*> family;
+  for (CharacterManager* c : tw->findObjectsOfType<CharacterManager>(true)) {
+    bool guest = false;
+    for (const rooms::RoomEntry& room : rooms::registered())
+      if (room.room->cast)
+        for (const characters::GuestDef& g : room.room->cast->guests) guest |= c->gameObject().name == g.name;
+    if (!guest) family.push_back(c);
+  }
+  return family;
 }
 
 void openBar(TestWorld& tw) {
@@ -120,7 +130,14 @@ TEST(CharacterContent, RandomTouchesNeverLoseACharacterOrWhatTheyHold) {
     tw.frames(1);
     keepInTheRoom(tw);
     const auto starts = startPlaces(tw);
-    const auto cast = castOf(tw);
+    // Everyone, visiting friends too; one still padlocked cannot be carried and stays put.
+    const auto cast = tw->findObjectsOfType<CharacterManager>(true);
+    std::map<CharacterManager*, Vec3> lockedAt;
+    std::map<CharacterManager*, bool> startedInBar;
+    for (CharacterManager* c : cast) {
+      if (!c->isAllowToDrag) lockedAt[c] = c->transform().position();
+      startedInBar[c] = c->isInCharacterBar;
+    }
     Random random(7);
     const Screen screen = tw->screen();
     for (int touch = 0; touch < 120; ++touch) {
@@ -145,9 +162,12 @@ TEST(CharacterContent, RandomTouchesNeverLoseACharacterOrWhatTheyHold) {
     tw.seconds(2);
     for (CharacterManager* c : cast) {
       const std::string place = characterPlace(tw, *c);
-      outOfTheBar += place != "bar";
+      outOfTheBar += startedInBar[c] && place != "bar";
       EXPECT_TRUE(place == "bar" || place == "ground" || place == "area")
           << scene << " " << c->gameObject().name << ": " << place;
+      if (lockedAt.count(c) && !c->isAllowToDrag) {
+        EXPECT_EQ(c->transform().position(), lockedAt[c]) << scene << " " << c->gameObject().name;
+      }
     }
     for (const StartPlace& s : starts)
       EXPECT_TRUE(accountedFor(restingPlace(tw, s))) << scene << " " << s.name << ": " << restingPlace(tw, s);

@@ -7,12 +7,15 @@
 #include "platform/global_reset.h"
 
 namespace testing_support {
-TestWorld::TestWorld(AdPacing pacing)
+TestWorld::TestWorld(AdPacing pacing) : TestWorld(pacing, nullptr) {}
+
+TestWorld::TestWorld(AdPacing pacing, std::unique_ptr<platform::SettingsStore> settings)
     : previousSink_((platform::globals::resetAll(),
                      platform::log::setSink([this](platform::log::Level level, std::string_view t) {
                        lines_.push_back((level == platform::log::Level::Error ? "error: " : "") +
                                         std::string(t));
-                     }))) {
+                     }))),
+      world_(platform::WorldOptions{.settings = std::move(settings)}) {
   platform::log::setEchoToStderr(false);
   world_.app().setRecording(true);  // tests read opened URLs; nothing is started
   if (pacing == AdPacing::Off) Families().fullScreenPacing.on = false;

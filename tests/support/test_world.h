@@ -2,6 +2,7 @@
 // Headless test world: a fresh engine world with captured log lines and fixed 1/60 s frames.
 // Every registered global state (platform/global_reset.h) is reset before the world is made.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@ enum class AdPacing { Shipped, Off };
 class TestWorld {
  public:
   explicit TestWorld(AdPacing pacing = AdPacing::Shipped);
+  // A world on the given settings store (a file of an earlier run, say); null: a fresh in-memory one.
+  TestWorld(AdPacing pacing, std::unique_ptr<platform::SettingsStore> settings);
   ~TestWorld();
 
   platform::World& world() { return world_; }

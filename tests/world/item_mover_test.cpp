@@ -123,6 +123,35 @@ TEST(ItemMoverPicking, HighestOrderWinsTiesGoToTheOneDrawnInFrontAndMinus100IsTh
   }
 }
 
+// A part drawn on top of its thing (a padlock on a character) ties with it, as the thing counts
+// the part's sprite as its own: the part is taken, whichever collider the query meets first.
+TEST(ItemMoverPicking, APartDrawnOnTopOfItsThingWinsTheTieWithIt) {
+  for (bool partMadeFirst : {true, false}) {
+    SCOPED_TRACE(partMadeFirst);
+    tapCalls.clear();
+    TestWorld tw;
+    RoomFixture room(tw);
+    {
+      auto batch = room.batch();
+      auto makePart = [&]() -> GameObject& {
+        GameObject& part = tw->createObject("Part");
+        part.addComponent<SpriteRenderer>().sortingOrder = 9;
+        part.addComponent<BoxCollider2D>().setSize({0.5f, 0.5f});
+        part.addComponent<SortOrderScript>();
+        part.addComponent<TestTap<2>>();
+        return part;
+      };
+      GameObject* part = partMadeFirst ? &makePart() : nullptr;
+      auto& thing = room.item("Thing", {0, 0}, 5);
+      if (!part) part = &makePart();
+      part->transform().setParent(&thing.transform(), false);
+    }
+    room.touchDown({0, 0});
+    EXPECT_EQ(tapCalls, std::vector<std::string>{"start 2"});
+    EXPECT_FALSE(ItemMover::selectedItem);
+  }
+}
+
 TEST_F(ItemMoverTest, OnlySortOrderScriptsArePickedAndInactiveSpritesCount) {
   GameObject* behind;
   {
