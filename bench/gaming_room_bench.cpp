@@ -5,69 +5,28 @@
 // and lights and the five instruments play.
 #include <benchmark/benchmark.h>
 
-#include <cmath>
-
 #include "activities/single_animation_script.h"
-#include "platform/camera.h"
-#include "platform/input.h"
-#include "platform/log.h"
-#include "platform/world.h"
-#include "world/item_mover.h"
+#include "room_frames.h"
 
-using namespace platform;
+using room_frames::kFrame;
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
-
-struct GamingRoom {
-  GamingRoom() {
-    log::setEchoToStderr(false);
-    world.loadSceneNow("4-Gaming Room");
-    world.frame(kFrame);
-  }
-  ~GamingRoom() { log::setEchoToStderr(true); }
-  Vec2 pixelOf(const char* name) {
-    return Vec2(Camera::main(world)->worldToScreenPoint(world.find(name)->transform().position()));
-  }
-  void tap(const char* name) {
-    world.input().touchDown(0, pixelOf(name));
-    world.frame(kFrame);
-    world.input().touchUp(0);
-    world.frame(kFrame);
-  }
-  World world;
-};
-
 void BM_GamingRoomIdleFrame(benchmark::State& state) {
-  GamingRoom g;
+  room_frames::Room g("4-Gaming Room");
   for (auto _ : state) g.world.frame(kFrame);
 }
 BENCHMARK(BM_GamingRoomIdleFrame);
 
+// The maracas over the kitchen's range, to their left.
 void BM_GamingRoomFrameWhileDragging(benchmark::State& state) {
-  GamingRoom g;
-  const Vec2 start = g.pixelOf("Maracas");
-  g.world.input().touchDown(0, start);
-  g.world.frame(kFrame);
-  if (!ItemMover::selectedItem) {
-    state.SkipWithError("the maracas were not picked up");
-    return;
-  }
-  int frame = 0;
-  for (auto _ : state) {
-    // The kitchen's range: back and forth over the floor and the furniture, up and down the wall.
-    const float t = static_cast<float>(frame++) * 0.05f;
-    g.world.input().touchMove(0, start + Vec2{-300 + 250 * std::sin(t), 250 + 200 * std::sin(t * 0.7f)});
-    g.world.frame(kFrame);
-  }
-  if (!ItemMover::selectedItem) state.SkipWithError("the drag ended during the run");
-  g.world.input().touchUp(0);
+  room_frames::Room g("4-Gaming Room");
+  room_frames::dragFrames(state, g, "Maracas", -1);
 }
 BENCHMARK(BM_GamingRoomFrameWhileDragging);
 
 void BM_GamingRoomFrameWhileThePropsPlay(benchmark::State& state) {
-  GamingRoom g;
+  room_frames::Room g("4-Gaming Room");
   const char* const instruments[] = {"Drum", "Xylophone", "Guitar", "Trumpet", "Piano"};
   int frame = 0;
   for (auto _ : state) {
