@@ -99,6 +99,13 @@ TEST_F(LawnScene, CarsAndCloudsPassWithoutTakingAFingerFromTheGarden) {
   ASSERT_FALSE(cars.car.empty());
   ASSERT_FALSE(clouds.clouds.empty());
   const Bounds lane = cars.car[0]->getComponent<SpriteRenderer>()->bounds();
+  const Bounds road = tw->find("Road")->getComponent<SpriteRenderer>()->bounds();
+  for (int i = 0; i < 2; ++i) {
+    const float wheel =
+        cars.car[0]->transform().child(i)->gameObject().getComponent<SpriteRenderer>()->bounds().min().y;
+    EXPECT_GT(wheel, road.min().y) << "the small cars' tyres run on the narrow road";
+    EXPECT_LT(wheel, road.center.y);
+  }
   for (const StartPlace& s : starts)
     EXPECT_FALSE(s.item->gameObject().getComponent<SpriteRenderer>()->bounds().intersects2D(lane))
         << s.name << " stands on the cars' lane";
