@@ -1,7 +1,8 @@
-// The front of the house drawn headless at 1280x720 on SDL's software renderer, frame and drawing
-// together, next to the kitchen's frame drawn the same way: by day (the day sky, clouds drifting, a
-// car on the road), half way through the cross-fade to night (both skies and the night's shade
-// blended over the room, the lamps coming on) and by night (stars out, lamps lit). The fades are
+// The front of the house and the lawn drawn headless at 1280x720 on SDL's software renderer, frame
+// and drawing together, next to the kitchen's frame drawn the same way: by day (the day sky, clouds
+// drifting, a car on the road), half way through the cross-fade to night (both skies and the night's
+// shade blended over the room, the house front's lamps coming on) and by night (stars out, lamps
+// lit). The fades are
 // held half way by pausing their tweens, so every iteration draws the dearest picture; clouds and
 // cars go on moving.
 #include <benchmark/benchmark.h>
@@ -48,10 +49,10 @@ void holdTheFades(World& world) {
     for (const auto& ref : *list) world.tweens().pauseAll(*ref->getComponent<SpriteRenderer>());
 }
 
-// Seconds into the house front's cycle: by day (clouds and cars out), half way through the first
+// Seconds into an outdoor room's cycle: by day (clouds and cars out), half way through the first
 // fade to night, and by night.
-void BM_HouseFrontFrameDrawn(benchmark::State& state) {
-  Drawn d("5-House Exterior");
+void outdoorFrames(benchmark::State& state, const char* scene) {
+  Drawn d(scene);
   const auto* cycle = d.world.findObjectOfType<DayAndNightAnimation>();
   const double at = state.range(0) == 0   ? 15
                     : state.range(0) == 1 ? cycle->delayTime + cycle->fadeSpeed / 2
@@ -61,7 +62,16 @@ void BM_HouseFrontFrameDrawn(benchmark::State& state) {
   for (auto _ : state) d.frame();
   state.SetLabel(state.range(0) == 0 ? "day" : state.range(0) == 1 ? "cross-fade" : "night");
 }
+
+void BM_HouseFrontFrameDrawn(benchmark::State& state) {
+  outdoorFrames(state, "5-House Exterior");
+}
 BENCHMARK(BM_HouseFrontFrameDrawn)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+void BM_LawnFrameDrawn(benchmark::State& state) {
+  outdoorFrames(state, "6-Lawn");
+}
+BENCHMARK(BM_LawnFrameDrawn)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 void BM_KitchenFrameDrawn(benchmark::State& state) {
   Drawn d("2-Kitchen");

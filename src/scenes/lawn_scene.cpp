@@ -3,9 +3,12 @@
 // fish tank on its stand, three big flower pots with the five numbered seed bags in front of them,
 // the water bucket and the soil patch; on the right the gate round to the front of the house. A
 // seed bag carried to a pot or to the soil sows it and the bucket waters it; the fish bag empties
-// into the tank and the cat food into the bowl. The sky is kept free for the weather.
+// into the tank and the cat food into the bowl. Over it all the sky turns from day to night and
+// back, clouds drift high up and small cars drive along a lane at the far edge of the lawn, behind
+// the house, the tank, the pots and the gate (scenes/outdoor_sky.h).
 //
-// Layout (world units): the lawn spans x -13..13 and y -5..5; the grass starts at y -1.2 and things
+// Layout (world units): the lawn spans x -13..13 and y -5..5; the hills reach up to y 0.8 and the
+// sky down to y -0.8 behind them, the lane runs at y -0.85, the grass starts at y -1.2 and things
 // dropped above the lawn settle at the floor's y (-3). The receivers send what was carried to them
 // home to (6.75, -1.8), the bucket after the soil to (6.56, -3.5), and the soil takes its seed at
 // (8.108, -2.1): the pots, the soil and the things to carry are laid out round those places.
@@ -24,6 +27,7 @@
 #include "platform/physics/rigidbody2d.h"
 #include "platform/sprite_renderer.h"
 #include "platform/world.h"
+#include "scenes/outdoor_sky.h"
 #include "scenes/room.h"
 #include "scenes/room_registration.h"
 #include "shell/scene_table.h"
@@ -42,6 +46,14 @@ constexpr Vec2 kBagSize{0.9f, 1.1f};
 constexpr const char* kPots[]{"FlowerPot1", "FlowerPot2", "FlowerPot3"};
 
 const std::vector<SpriteDef> kFurniture{
+    // The hills and the grass, then the back of the house with its deck; the room's background has
+    // no picture of its own, so the sky shows above the hills.
+    {.name = "Ground", .sprite = "lawn/ground", .position = {0, -2.1f, 0}, .size = {26, 5.8f}, .order = -50},
+    {.name = "HouseBack",
+     .sprite = "lawn/house_back",
+     .position = {-9.64f, 1.85f, 0},
+     .size = {6.72f, 6.9f},
+     .order = 0},
     {.name = "Cat", .sprite = "lawn/cat", .position = {-11.8f, 0.55f, 0}, .size = {1.6f, 1.6f}, .order = 2},
     {.name = "Bowl",
      .sprite = "lawn/bowl",
@@ -253,6 +265,23 @@ void addGarden(rooms::RoomBuilder& room) {
   addBag(room, "CatFood", "Food", "lawn/food", {0.8f, 0.4f}, {0, 0.3f, 0}, -1);
 }
 
+// The lane lies far off, out of a finger's way: its cars are small and pass behind everything a
+// child plays with; the sun and the moon stand clear of the house.
+const outdoor::SkyDef kSky{.width = 26,
+                           .horizon = -0.8f,
+                           .cloudsMinY = 2.9f,
+                           .cloudsMaxY = 4.3f,
+                           .roadY = -0.85f,
+                           .carScale = 0.6f,
+                           .carOrder = -45,
+                           .sunX = 1.5f,
+                           .moonX = -1.2f};
+
+void addOutdoors(rooms::RoomBuilder& room) {
+  addGarden(room);
+  outdoor::addSky(room, kSky);
+}
+
 const std::vector<DoorDef> kDoors{
     {.name = "DoorToLobby",
      .sprite = "shell/door_red",
@@ -270,13 +299,13 @@ const std::vector<DoorDef> kDoors{
 };
 
 const rooms::RoomDef kRoom{
-    .background = {.sprite = "lawn/background", .size = {26, 10}},
+    .background = {.size = {26, 10}},
     .floorPosition = {0, -3, 0},
     .floorSize = {26, 3.6f},
     .furniture = kFurniture,
     .items = kItems,
     .doors = kDoors,
-    .extras = addGarden,
+    .extras = addOutdoors,
 };
 
 const rooms::RoomRegistration registration{{.number = SceneTable::kLawn,

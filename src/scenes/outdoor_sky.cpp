@@ -39,7 +39,7 @@ namespace {
 // Back to front: the day sky, the night sky, the stars, the clouds, then the room's own background
 // (order -50, open above the ground); the night's shade and the lamps' glow over the room.
 constexpr int kDaySky = -60, kNightSky = -59, kStars = -58, kSunAndMoon = -57, kClouds = -55, kRoad = -49;
-constexpr int kLampPost = 3, kCars = 20, kNightShade = 40, kLampGlow = 41;
+constexpr int kLampPost = 3, kNightShade = 40, kLampGlow = 41;
 
 constexpr float kCloudSpeed = 1.2f, kCloudPause = 2;
 constexpr float kCarSpeed = 2.6f, kCarMinPause = 4, kCarMaxPause = 8, kTyreSpeed = -260;
@@ -75,12 +75,12 @@ void dayAndNight(rooms::RoomBuilder& room, const SkyDef& sky) {
   // The sun and the moon fade with their skies; round sprites of their own, so that a wider sky
   // stretches neither.
   GameObject& sun = world.createObject("Sun");
-  sun.transform().setPosition({-sky.width * 0.2f, sky.top - 1.3f, 0});
+  sun.transform().setPosition({sky.sunX.value_or(-sky.width * 0.2f), sky.top - 1.3f, 0});
   drawn(sun, "outdoor/sun", {1.8f, 1.8f}, kSunAndMoon);
   cycle.sun = sun;
   cycle.dayBg.emplace_back(sun);
   GameObject& moon = world.createObject("Moon");
-  moon.transform().setPosition({-sky.width * 0.29f, sky.top - 1.3f, 0});
+  moon.transform().setPosition({sky.moonX.value_or(-sky.width * 0.29f), sky.top - 1.3f, 0});
   drawn(moon, "outdoor/moon", {1.5f, 1.5f}, kSunAndMoon, 0);
   cycle.moon = moon;
   cycle.nightBg.emplace_back(moon);
@@ -152,15 +152,17 @@ void clouds(rooms::RoomBuilder& room, const SkyDef& sky, GameObject& end) {
 
 void cars(rooms::RoomBuilder& room, const SkyDef& sky, GameObject& end) {
   platform::World& world = room.world();
+  const float scale = sky.carScale;
   GameObject& road = world.createObject("Road");
   road.transform().setPosition({0, sky.roadY, 0});
-  drawn(road, "outdoor/road", {sky.width, 0.9f}, kRoad);
+  drawn(road, "outdoor/road", {sky.width, 0.9f * scale}, kRoad);
 
   auto& stream = room.camera().addComponent<CarSpawnerScript>();
   const platform::AudioClipRef engine = world.audio().clip("car_engine");
   for (const CarKind& k : kCarKinds) {
+    const Vec2 size = k.size * scale;
     GameObject& car =
-        movingTemplate(world, k.name, tags::car, k.sprite, k.size, -sky.width / 2 - k.size.x / 2, kCars);
+        movingTemplate(world, k.name, tags::car, k.sprite, size, -sky.width / 2 - size.x / 2, sky.carOrder);
     auto& sound = car.addComponent<platform::AudioSource>();
     sound.setClip(engine);
     sound.setLoop(true);
@@ -168,8 +170,8 @@ void cars(rooms::RoomBuilder& room, const SkyDef& sky, GameObject& end) {
     for (const float side : {-1.0f, 1.0f}) {
       GameObject& tyre = world.createObject(side < 0 ? "BackTyre" : "FrontTyre", &car.transform());
       tyre.tag = tags::tyre;
-      tyre.transform().setLocalPosition({side * k.tyres.x, k.tyres.y, 0});
-      drawn(tyre, "outdoor/tyre", {k.tyreSize, k.tyreSize}, kCars + 1);
+      tyre.transform().setLocalPosition({side * k.tyres.x * scale, k.tyres.y * scale, 0});
+      drawn(tyre, "outdoor/tyre", {k.tyreSize * scale, k.tyreSize * scale}, sky.carOrder + 1);
       auto& body = tyre.addComponent<platform::Rigidbody2D>();
       body.setBodyType(platform::RigidbodyType2D::Kinematic);
     }
@@ -177,7 +179,7 @@ void cars(rooms::RoomBuilder& room, const SkyDef& sky, GameObject& end) {
   }
   // The cars ride with their tyres just below the road's middle line.
   const CarKind& k = kCarKinds.front();
-  stream.minY = stream.maxY = sky.roadY - 0.1f - (k.tyres.y - k.tyreSize / 2);
+  stream.minY = stream.maxY = sky.roadY - 0.1f * scale - (k.tyres.y - k.tyreSize / 2) * scale;
   stream.minDelay = kCarMinPause;
   stream.maxDelay = kCarMaxPause;
   stream.box = end;

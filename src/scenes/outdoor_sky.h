@@ -6,6 +6,7 @@
 //
 // An outdoor room calls addSky from its extras with what is its own (the sky's width and height,
 // where clouds fly, the road, the lamps); the kinds of cloud and car below are the house's.
+#include <optional>
 #include <vector>
 
 #include "platform/math.h"
@@ -43,7 +44,13 @@ struct SkyDef {
   float cloudsMaxY = 4.3f;
   float roadY = -4.55f;         // the middle of the road; cars' wheels run on it
   std::vector<float> lampXs{};  // street lamps standing at the road's far edge
-  float delayTime = 20;         // seconds of each half of the day
+  // A road far off draws its cars smaller, on a narrower road, and behind the room's things
+  // (orders above carOrder); near the front, over them.
+  float carScale = 1;
+  int carOrder = 20;
+  // Where the sun and the moon stand; by default left of the middle, by a share of the width.
+  std::optional<float> sunX{}, moonX{};
+  float delayTime = 20;  // seconds of each half of the day
   float fadeSpeed = 3;
 };
 

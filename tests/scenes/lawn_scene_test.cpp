@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "activities/aquarium_handler.h"
+#include "activities/car_spawner_script.h"
 #include "activities/cat_food.h"
+#include "activities/cloud_animation.h"
 #include "activities/plant_pot.h"
 #include "activities/seed_bag_collision_script.h"
 #include "activities/soil_handler.h"
@@ -11,6 +13,7 @@
 #include "core/enable_disable_items.h"
 #include "platform/physics/physics2d.h"
 #include "platform/physics/rigidbody2d.h"
+#include "platform/sprite_renderer.h"
 #include "platform/world.h"
 #include "scenes/room_play.h"
 #include "shell/ui_tap.h"
@@ -85,4 +88,53 @@ TEST_F(LawnScene, UnderTheSettingsPanelABagAtWorkStandsStill) {
   tw.seconds(5);
   EXPECT_EQ(bag.position(), Vec3(6.75f, -1.8f, 0));
   EXPECT_EQ(restingPlace(tw, food), "ground");
+}
+
+// The sky's cars drive along the lane at the far edge, clear of everything a child carries and
+// behind the furniture they pass; a car or a cloud that is over or behind a thing never takes the
+// finger from it.
+TEST_F(LawnScene, CarsAndCloudsPassWithoutTakingAFingerFromTheGarden) {
+  auto& cars = *tw->find("Main Camera")->getComponent<CarSpawnerScript>();
+  auto& clouds = *tw->find("Main Camera")->getComponent<CloudAnimation>();
+  ASSERT_FALSE(cars.car.empty());
+  ASSERT_FALSE(clouds.clouds.empty());
+  const Bounds lane = cars.car[0]->getComponent<SpriteRenderer>()->bounds();
+  const Bounds road = tw->find("Road")->getComponent<SpriteRenderer>()->bounds();
+  for (int i = 0; i < 2; ++i) {
+    const float wheel =
+        cars.car[0]->transform().child(i)->gameObject().getComponent<SpriteRenderer>()->bounds().min().y;
+    EXPECT_GT(wheel, road.min().y) << "the small cars' tyres run on the narrow road";
+    EXPECT_LT(wheel, road.center.y);
+  }
+  for (const StartPlace& s : starts)
+    EXPECT_FALSE(s.item->gameObject().getComponent<SpriteRenderer>()->bounds().intersects2D(lane))
+        << s.name << " stands on the cars' lane";
+  for (const char* thing : {"AquariumStand", "FlowerPot1", "Soil", "GateToFront", "HouseBack"})
+    EXPECT_LT(cars.car[0]->getComponent<SpriteRenderer>()->sortingOrder,
+              tw->find(thing)->getComponent<SpriteRenderer>()->sortingOrder)
+        << "cars pass behind " << thing;
+
+  struct Case {
+    const char* thing;
+    bool byCar;
+  };
+  for (const Case c :
+       {Case{"3", true}, Case{"3", false}, Case{"WaterBucket", true}, Case{"WaterBucket", false}}) {
+    SCOPED_TRACE(std::string(c.thing) + (c.byCar ? " under a car" : " under a cloud"));
+    const StartPlace& thing = find(c.thing);
+    look(thing.position.x);
+    tw.frames(1);
+    GameObject& passer = c.byCar ? *cars.car.back() : *clouds.clouds.back();
+    passer.transform().setPosition(thing.position);
+    bool overlaps = false;
+    for (Collider2D* hit : tw->physics2d().overlapCircleAll(thing.position, 0.1f))
+      overlaps |= &hit->gameObject() == &passer;
+    ASSERT_TRUE(overlaps) << "the passer lies under the finger";
+    tw->input().touchDown(0, pixelOf(tw, thing.position));
+    tw.frames(1);
+    EXPECT_EQ(ItemMover::selectedItem.get(), &thing.item->gameObject());
+    tw->input().touchUp(0);
+    tw.seconds(1.5);
+    EXPECT_EQ(ItemMover::selectedItem.get(), nullptr);
+  }
 }
