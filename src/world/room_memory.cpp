@@ -20,6 +20,7 @@
 #include "world/object_generator.h"
 #include "world/placing_object_data.h"
 #include "world/sort_order_manager.h"
+#include "world/state_changer_object.h"
 
 using platform::Transform;
 using platform::Vec3;
@@ -180,6 +181,13 @@ void RoomMemory::learnThings() {
         if (held) handedOut.insert(held.get());
   });
   world().forEachObject([&](platform::GameObject& o) {
+    if (auto* changer = o.getComponent<StateChangerObject>()) {
+      const std::string name = escaped(o.name);
+      const auto same = std::count_if(changers_.begin(), changers_.end(), [&](const auto& known) {
+        return known.first.substr(0, known.first.rfind('#')) == name;
+      });
+      changers_.emplace_back(name + "#" + std::to_string(same), platform::Ref<StateChangerObject>(changer));
+    }
     auto* thing = o.getComponent<Interactable>();
     if (!thing || handedOut.count(&o) || o.getComponent<ClothAttacherObjects>() ||
         o.getComponent<AttacherObjects>())
@@ -248,6 +256,8 @@ std::string RoomMemory::snapshot() const {
       vec3(out, camera->transform().position());
       out += '\n';
     }
+  for (const auto& [key, changer] : changers_)
+    if (changer) out += "look\t" + key + kField + std::to_string(changer->touchCount) + '\n';
   const Anchors known = anchors();
   for (const auto& [key, thing] : things_) {
     if (!thing) continue;
@@ -275,7 +285,13 @@ std::string RoomMemory::parse(const std::string& bytes, Saved& saved) {
       saved.hasCamera = true;
       continue;
     }
-    if (f[0] != "thing") return where + " is neither a thing nor the camera";
+    if (f[0] == "look" && f.size() == 3) {
+      int count = 0;
+      if (f[1].empty() || !readInt(f[2], count)) return where + ": a look that does not read";
+      saved.looks.emplace_back(std::string(f[1]), count);
+      continue;
+    }
+    if (f[0] != "thing") return where + " is neither a thing, a look nor the camera";
     if (f.size() != 13) return where + ": a thing of " + std::to_string(f.size()) + " fields, not 13";
     Entry e{.key = std::string(f[1]), .parent = {std::string(f[2]), std::string(f[3])}};
     if (e.key.empty() || !keys.insert(e.key).second) return where + ": '" + e.key + "' twice or unnamed";
@@ -364,6 +380,15 @@ void RoomMemory::restore(const std::string& bytes) {
   for (const Move& m : moves) m.thing->transform().setParent(nullptr);
   for (const Move& m : moves) apply(*m.thing, *m.entry, m.parent);
   if (auto* sorter = SortOrderManager::instance.get()) sorter->SortItems();
+  for (const auto& [key, count] : saved.looks) {
+    StateChangerObject* changer = nullptr;
+    for (const auto& [known, ref] : changers_)
+      if (known == key) changer = ref.get();
+    if (changer)
+      changer->ShowLookFor(count);
+    else
+      platform::log::info("room memory: " + room + " has no '" + key + "' any more");
+  }
   if (keepsCamera && saved.hasCamera)
     if (auto* camera = platform::Camera::main(world())) camera->transform().setPosition(saved.camera);
 }

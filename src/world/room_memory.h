@@ -1,8 +1,8 @@
 #pragma once
 // RoomMemory: the house remembers every room as the child left it. Where each carried thing and each
 // character is (its place in the room, on a point, in an area, in a hand, in the character bar),
-// what each character wears, and where the room camera looks are kept per room in the settings
-// file's blobs ("room " + scene name) and put back when the room is next built.
+// what each character wears, the look of each state changer, and where the room camera looks are kept per
+// room in the settings file's blobs ("room " + scene name) and put back when the room is next built.
 //
 // The room's things are known by where they were when the room was built (their path then), so a
 // thing's place is the thing or static object it rests in plus the path below it: a cup in Zoe's
@@ -30,6 +30,7 @@ class World;
 }  // namespace platform
 
 class Interactable;
+class StateChangerObject;
 
 class RoomMemory : public platform::Behaviour {
   PLATFORM_COMPONENT(RoomMemory)
@@ -72,6 +73,7 @@ class RoomMemory : public platform::Behaviour {
     bool hasCamera = false;
     platform::Vec3 camera{0, 0, 0};
     std::vector<Entry> entries;
+    std::vector<std::pair<std::string, int>> looks;  // state changer's key, its touchCount
   };
 
   // Every thing the room remembers, by its key; `anchors` looks keys up by transform for one frame.
@@ -92,6 +94,7 @@ class RoomMemory : public platform::Behaviour {
   Place placeOf(const platform::Transform* parent, const Anchors& anchors) const;
 
   std::vector<std::pair<std::string, platform::Ref<Interactable>>> things_;
+  std::vector<std::pair<std::string, platform::Ref<StateChangerObject>>> changers_;
   std::string written_;
   std::string lastFrame_;
 };

@@ -10,15 +10,20 @@
 #include <string>
 #include <vector>
 
+#include "platform/random.h"
 #include "platform/settings_store.h"
+#include "platform/sprite_renderer.h"
 #include "platform/transform.h"
 #include "platform/world.h"
 #include "scenes/room_play.h"
+#include "scenes/room_registration.h"
 #include "shell/setting_script.h"
 #include "support/test_world.h"
 #include "ui/parental_gate.h"
 #include "world/character_manager.h"
 #include "world/interactable.h"
+#include "world/item_mover.h"
+#include "world/state_changer_object.h"
 
 using namespace platform;
 using namespace testing_support;
@@ -144,6 +149,15 @@ TEST_F(RoomMemoryTest, ThingsComeBackWhereTheyWereLeft) {
   std::map<std::string, Where> left;
   for (const Case& c : cases) c.arrange();
   for (const Case& c : cases) left[c.thing] = whereIs(tw, c.thing);
+  // The oven tapped twice: on, then the cake inside.
+  auto* oven = named(tw, "Oven").getComponent<StateChangerObject>();
+  for (int tap = 0; tap < 2; ++tap) {
+    oven->StartActivity();
+    oven->StopActivity();
+  }
+  const std::string ovenLook = named(tw, "Oven").getComponent<SpriteRenderer>()->sprite.name;
+  ASSERT_EQ(ovenLook, "kitchen/oven_cake");
+  const int ovenCount = oven->touchCount;
   character(tw, "Zoe").ChangeMyDressTo(1);
   character(tw, "Zoe").currentDressNumber = 1;
   ASSERT_NE(left["Zoe"], whereIs(tw, "Grandpa"));
@@ -154,6 +168,8 @@ TEST_F(RoomMemoryTest, ThingsComeBackWhereTheyWereLeft) {
   EXPECT_TRUE(character(tw, "Zoe").arrayOfHands[0]->gameObject().activeSelf()) << "her hands work again";
   EXPECT_EQ(character(tw, "Zoe").currentDressNumber, 1);
   EXPECT_FALSE(character(tw, "Zoe").defaultDress->activeSelf());
+  EXPECT_EQ(named(tw, "Oven").getComponent<SpriteRenderer>()->sprite.name, ovenLook);
+  EXPECT_EQ(named(tw, "Oven").getComponent<StateChangerObject>()->touchCount, ovenCount);
   EXPECT_EQ(thingCounts(tw), countsBefore);
   for (const StartPlace& s : startPlaces(tw)) EXPECT_TRUE(accountedFor(restingPlace(tw, s))) << s.name;
   for (const std::string& line : tw.logLines())
@@ -301,4 +317,35 @@ TEST_F(RoomMemoryTest, TidyUpPutsEveryRoomBackBehindTheGrownUpCheck) {
   ASSERT_TRUE(tw->loadSceneNow(kKitchen));
   tw.frames(1);
   EXPECT_EQ(whereIs(tw, "Teddy"), teddyStart);
+}
+
+// Every room after a child's random play, left and come back to: the same things, each somewhere a
+// child can find it, and random play on the room that came back loses nothing either.
+TEST(RoomMemoryPlay, EveryRoomComesBackFromRandomPlayWithNothingLost) {
+  Random random(20261224);
+  for (const rooms::RoomEntry& room : rooms::registered()) {
+    SCOPED_TRACE(room.scene);
+    TestWorld tw;
+    ASSERT_TRUE(tw->loadSceneNow(room.scene));
+    tw.frames(1);
+    const auto counts = thingCounts(tw);
+    keepInTheRoom(tw);
+    randomTouches(tw, random, 400);
+    tw.seconds(1.5);
+    const std::string other = std::string(room.scene) == "1-Lobby" ? kKitchen : "1-Lobby";
+    ASSERT_TRUE(tw->loadSceneNow(other));
+    tw.frames(2);
+    ASSERT_TRUE(tw->loadSceneNow(room.scene));
+    tw.frames(1);
+    EXPECT_EQ(thingCounts(tw), counts);
+    const std::vector<StartPlace> starts = startPlaces(tw);
+    for (const StartPlace& s : starts) EXPECT_TRUE(accountedFor(restingPlace(tw, s))) << s.name;
+    keepInTheRoom(tw);
+    randomTouches(tw, random, 200);
+    tw.seconds(1.5);
+    EXPECT_EQ(ItemMover::selectedItem.get(), nullptr);
+    for (const StartPlace& s : starts) EXPECT_TRUE(accountedFor(restingPlace(tw, s))) << s.name;
+    EXPECT_EQ(thingCounts(tw), counts);
+    for (const std::string& line : tw.logLines()) EXPECT_FALSE(line.starts_with("error: ")) << line;
+  }
 }
