@@ -141,7 +141,7 @@ SettingScript& SettingsPanelBuilder::addSettingsPanel(World& world, const Settin
                          {.at = {-420, -265}, .size = {190, 190}}, on(ref, &SettingScript::TidyUpPressed))
             .gameObject();
     shell_ui::label(world, panel.tidyUpButton->transform(), "TidyUpLabel", "Tidy up",
-                    {.at = {0, -125}, .size = {300, 60}}, 44);
+                    {.at = {0, 122}, .size = {300, 56}}, 40);
   }
 
   switch (def.look) {
