@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <iterator>
 #include <limits>
 #include <system_error>
 
@@ -23,6 +24,11 @@ constexpr int kSchemaVersion = 1;
 constexpr int kBusyTimeoutMs = 20;
 constexpr const char* kCreateTable =
     "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL) WITHOUT ROWID";
+// Files written before there were blobs have no such table; it is added when the file is opened for
+// writing, and reading such a file finds no blobs.
+constexpr const char* kCreateBlobTable =
+    "CREATE TABLE IF NOT EXISTS blobs(key TEXT PRIMARY KEY NOT NULL, version INTEGER NOT NULL, "
+    "value BLOB NOT NULL) WITHOUT ROWID";
 
 // Files SQLite keeps beside the database. They travel with a damaged file: they are part of it, and a
 // fresh database at the original path would delete a WAL left there or replay a hot journal into itself.
@@ -160,7 +166,7 @@ bool SettingsStore::readUntouched() {
   bool contentsWrong = false;
   const bool read = rc == SQLITE_OK && !checkContents(&contentsWrong);
   db_.reset();
-  if (!read) values_.clear();
+  if (!read) values_.clear(), blobs_.clear();
   return read;
 }
 
@@ -168,21 +174,27 @@ bool SettingsStore::retryFile() {
   if (--framesToRetry_ > 0) return false;
   framesToRetry_ = kRetryFrames;
   Values mine = std::move(values_);
+  Blobs myBlobs = std::move(blobs_);
   Db memory = std::move(db_);
-  Statement statements[] = {std::move(begin_),  std::move(commit_), std::move(rollback_),
-                            std::move(upsert_), std::move(erase_),  std::move(eraseAll_)};
+  Statement* const own[] = {&begin_, &commit_,   &rollback_,   &upsert_,
+                            &erase_, &eraseAll_, &upsertBlob_, &eraseBlob_};
+  Statement statements[std::size(own)];
+  for (std::size_t i = 0; i < std::size(own); ++i) statements[i] = std::move(*own[i]);
   const Opened opened = tryOpen(file_);
   if (opened.outcome != Outcome::Open) {
-    begin_ = std::move(statements[0]), commit_ = std::move(statements[1]),
-    rollback_ = std::move(statements[2]);
-    upsert_ = std::move(statements[3]), erase_ = std::move(statements[4]),
-    eraseAll_ = std::move(statements[5]);
+    for (std::size_t i = 0; i < std::size(own); ++i) *own[i] = std::move(statements[i]);
     db_ = std::move(memory);
     values_ = std::move(mine);
+    blobs_ = std::move(myBlobs);
     return false;
   }
   for (auto& statement : statements) statement.reset();
   memory.reset();
+  Blobs mergedBlobs = fileLoaded_ ? Blobs{} : std::move(blobs_);
+  for (auto& [key, blob] : myBlobs) mergedBlobs.insert_or_assign(key, std::move(blob));
+  for (const auto& [key, change] : blobChanges_)
+    if (!change) mergedBlobs.erase(key);
+  blobs_ = std::move(mergedBlobs);
   // What the file holds now, with this run's changes on top; values read before are this run's already.
   Values merged = eraseAllPending_ || fileLoaded_ ? Values{} : std::move(values_);
   for (auto& [key, value] : mine) merged.insert_or_assign(key, value);
@@ -224,8 +236,9 @@ SettingsStore::Opened SettingsStore::tryOpen(const fs::path& file) {
     return {Outcome::Open, {}};
   }
   begin_.reset(), commit_.reset(), rollback_.reset(), upsert_.reset(), erase_.reset(), eraseAll_.reset();
+  upsertBlob_.reset(), eraseBlob_.reset();
   db_.reset();
-  if (failed != Outcome::CannotWrite) values_.clear();
+  if (failed != Outcome::CannotWrite) values_.clear(), blobs_.clear();
   return {failed, *reason};
 }
 
@@ -279,6 +292,7 @@ std::optional<std::string> SettingsStore::prepareWrites() {
   if (!exec("PRAGMA synchronous=NORMAL")) return lastError();
   if (empty_ && (!exec(kCreateTable) || !exec("PRAGMA user_version=" + std::to_string(kSchemaVersion))))
     return lastError();
+  if (!exec(kCreateBlobTable)) return lastError();
   if (prepareStatements()) return lastError();
   // A read-only file opens without complaint and refuses only its first write; find out now.
   if (sqlite3_db_readonly(db_.get(), "main") == 1) {
@@ -294,7 +308,7 @@ void SettingsStore::openMemory() {
   sqlite3_open_v2(":memory:", &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   db_.reset(raw);
   // Only an allocation failure ends here; the cache still answers every read.
-  if (!exec(kCreateTable) || prepareStatements()) {
+  if (!exec(kCreateTable) || !exec(kCreateBlobTable) || prepareStatements()) {
     log::error("settings: cannot create an in-memory database (" + lastError() + ")");
     db_.reset();
   }
@@ -309,7 +323,9 @@ std::optional<std::string> SettingsStore::prepareStatements() {
   };
   if (prepare(begin_, "BEGIN") && prepare(commit_, "COMMIT") && prepare(rollback_, "ROLLBACK") &&
       prepare(upsert_, "INSERT OR REPLACE INTO settings(key, value) VALUES(?1, ?2)") &&
-      prepare(erase_, "DELETE FROM settings WHERE key = ?1") && prepare(eraseAll_, "DELETE FROM settings"))
+      prepare(erase_, "DELETE FROM settings WHERE key = ?1") && prepare(eraseAll_, "DELETE FROM settings") &&
+      prepare(upsertBlob_, "INSERT OR REPLACE INTO blobs(key, version, value) VALUES(?1, ?2, ?3)") &&
+      prepare(eraseBlob_, "DELETE FROM blobs WHERE key = ?1"))
     return std::nullopt;
   return "wrong schema: " + lastError();
 }
@@ -335,6 +351,44 @@ std::optional<std::string> SettingsStore::loadValues(bool* contentsWrong) {
       return "the setting \"" + keyText + "\" is not a 32-bit integer";
     }
     values_.emplace(keyText, static_cast<int>(value));
+  }
+  if (rc != SQLITE_DONE) return lastError();
+  return loadBlobs(contentsWrong);
+}
+
+std::optional<std::string> SettingsStore::loadBlobs(bool* contentsWrong) {
+  sqlite3_stmt* raw = nullptr;
+  if (sqlite3_prepare_v2(db_.get(), "SELECT count(*) FROM sqlite_master WHERE name = 'blobs'", -1, &raw,
+                         nullptr) != SQLITE_OK)
+    return lastError();
+  Statement exists(raw);
+  if (sqlite3_step(raw) != SQLITE_ROW) return lastError();
+  if (sqlite3_column_int(raw, 0) == 0) return std::nullopt;
+  exists.reset();
+  if (sqlite3_prepare_v2(db_.get(), "SELECT key, version, value FROM blobs", -1, &raw, nullptr) !=
+      SQLITE_OK) {
+    const std::string why = lastError();
+    if ((lastErrorCode_ & 0xff) != SQLITE_ERROR) return why;
+    *contentsWrong = true;
+    return "wrong schema: " + why;
+  }
+  const Statement select(raw);
+  int rc;
+  while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
+    const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(raw, 0));
+    const std::string keyText(key ? key : "", static_cast<std::size_t>(sqlite3_column_bytes(raw, 0)));
+    const sqlite3_int64 version = sqlite3_column_int64(raw, 1);
+    // An empty blob reads back as NULL bytes with the BLOB type intact.
+    if (sqlite3_column_type(raw, 0) != SQLITE_TEXT || sqlite3_column_type(raw, 1) != SQLITE_INTEGER ||
+        sqlite3_column_type(raw, 2) != SQLITE_BLOB || version < std::numeric_limits<int>::min() ||
+        version > std::numeric_limits<int>::max()) {
+      *contentsWrong = true;
+      return "the blob \"" + keyText + "\" is not a version and bytes";
+    }
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(raw, 2));
+    const auto size = static_cast<std::size_t>(sqlite3_column_bytes(raw, 2));
+    blobs_.emplace(keyText,
+                   Blob{static_cast<int>(version), bytes ? std::string(bytes, size) : std::string()});
   }
   if (rc != SQLITE_DONE) return lastError();
   return std::nullopt;
@@ -374,8 +428,38 @@ void SettingsStore::deleteAll() {
   eraseAllPending_ = true;
 }
 
+const SettingsStore::Blob* SettingsStore::findBlob(std::string_view key) const {
+  const auto found = blobs_.find(key);
+  return found == blobs_.end() ? nullptr : &found->second;
+}
+
+void SettingsStore::setBlob(std::string_view key, Blob blob) {
+  const auto found = blobs_.find(key);
+  if (found != blobs_.end()) {
+    if (found->second == blob) return;
+    found->second = blob;
+  } else {
+    blobs_.emplace(key, blob);
+  }
+  blobChanges_.insert_or_assign(std::string(key), std::move(blob));
+}
+
+void SettingsStore::deleteBlob(std::string_view key) {
+  const auto found = blobs_.find(key);
+  if (found == blobs_.end()) return;
+  blobs_.erase(found);
+  blobChanges_.insert_or_assign(std::string(key), std::nullopt);
+}
+
+std::vector<std::string> SettingsStore::blobKeys() const {
+  std::vector<std::string> keys;
+  for (const auto& [key, blob] : blobs_) keys.push_back(key);
+  std::sort(keys.begin(), keys.end());
+  return keys;
+}
+
 void SettingsStore::commitFrame() {
-  if (changes_.empty() && !eraseAllPending_) return;
+  if (changes_.empty() && blobChanges_.empty() && !eraseAllPending_) return;
   if (retrying_ && !retryFile()) return;
   if (db_) {
     if (const auto reason = writeChanges()) {
@@ -390,6 +474,7 @@ void SettingsStore::commitFrame() {
     commitFailing_ = false;
   }
   changes_.clear();
+  blobChanges_.clear();
   eraseAllPending_ = false;
 }
 
@@ -405,6 +490,16 @@ std::optional<std::string> SettingsStore::writeChanges() {
     sqlite3_stmt* statement = value ? upsert_.get() : erase_.get();
     sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     if (value) sqlite3_bind_int(statement, 2, *value);
+    if (!step(statement)) return fail();
+  }
+  for (const auto& [key, blob] : blobChanges_) {
+    sqlite3_stmt* statement = blob ? upsertBlob_.get() : eraseBlob_.get();
+    sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    if (blob) {
+      sqlite3_bind_int(statement, 2, blob->version);
+      sqlite3_bind_blob(statement, 3, blob->bytes.data(), static_cast<int>(blob->bytes.size()),
+                        SQLITE_STATIC);
+    }
     if (!step(statement)) return fail();
   }
   if (!step(commit_.get())) return fail();

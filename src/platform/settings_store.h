@@ -16,6 +16,12 @@
 // changes) the store tries the file again and saves the changes when it can. When no file can be used
 // at all (its folder cannot be made), the store keeps its values in memory only.
 //
+// Beside the settings the file keeps blobs: string keys to bytes, each with the version of the format
+// its writer used (the game keeps each room's arrangement there). They live in a table of their own,
+// are cached, written and checked like the settings and go into the same per-frame transaction, so a
+// frame's blobs and settings are committed together or not at all. The bytes are the writer's to
+// judge: the store only refuses a row that is not a key, a version and bytes.
+//
 // Single-threaded: call everything from the main thread.
 #include <cstdint>
 #include <filesystem>
@@ -24,6 +30,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -47,6 +54,18 @@ class SettingsStore {
   void setInt(std::string_view key, int value);
   void deleteKey(std::string_view key);
   void deleteAll();
+
+  struct Blob {
+    int version = 0;
+    std::string bytes;
+    bool operator==(const Blob&) const = default;
+  };
+  // Null when the key has none.
+  const Blob* findBlob(std::string_view key) const;
+  void setBlob(std::string_view key, Blob blob);
+  void deleteBlob(std::string_view key);
+  // Every key with a blob, sorted.
+  std::vector<std::string> blobKeys() const;
 
   // Writes the changes since the last call in one transaction; no statement when nothing changed. A
   // failed commit is rolled back, logged once and retried with the same changes at the next call.
@@ -75,6 +94,8 @@ class SettingsStore {
   using Values = std::unordered_map<std::string, int, KeyHash, std::equal_to<>>;
   // Pending change per key: a value to write, or nullopt to delete the row.
   using Changes = std::unordered_map<std::string, std::optional<int>, KeyHash, std::equal_to<>>;
+  using Blobs = std::unordered_map<std::string, Blob, KeyHash, std::equal_to<>>;
+  using BlobChanges = std::unordered_map<std::string, std::optional<Blob>, KeyHash, std::equal_to<>>;
 
   SettingsStore() = default;
 
@@ -103,6 +124,7 @@ class SettingsStore {
   // Prepares the statements commitFrame() uses; returns the reason on failure.
   std::optional<std::string> prepareStatements();
   std::optional<std::string> loadValues(bool* contentsWrong);
+  std::optional<std::string> loadBlobs(bool* contentsWrong);
   std::optional<std::string> writeChanges();
   bool step(sqlite3_stmt* statement);
   bool exec(const std::string& sql);
@@ -111,7 +133,7 @@ class SettingsStore {
 
   // Declared first so that the statements are finalized before the connection closes.
   Db db_;
-  Statement begin_, commit_, rollback_, upsert_, erase_, eraseAll_;
+  Statement begin_, commit_, rollback_, upsert_, erase_, eraseAll_, upsertBlob_, eraseBlob_;
 
   static constexpr int kRetryFrames = 60;
 
@@ -124,6 +146,8 @@ class SettingsStore {
   bool persistent_ = false;
   Values values_;
   Changes changes_;
+  Blobs blobs_;
+  BlobChanges blobChanges_;
   bool eraseAllPending_ = false;
   bool commitFailing_ = false;
   int lastErrorCode_ = 0;

@@ -1,7 +1,10 @@
 #include "scenes/room.h"
 
+#include "platform/world.h"
 #include "scenes/exit_button_builder.h"
 #include "world/camera_controller.h"
+#include "world/camera_controller1.h"
+#include "world/room_memory.h"
 
 namespace rooms {
 
@@ -22,8 +25,14 @@ void BuildRoom(platform::World& world, const std::string& sceneName, const RoomD
   room.finish();
   if (def.camera == CameraDef::Pans) room.camera().addComponent<CameraController>();
   if (def.extras) def.extras(room);
+  // Last of the play world, so that every thing has taken its start before the saved room comes back.
+  auto& memory = world.createObject("RoomMemory").addComponent<RoomMemory>();
+  memory.room = sceneName;
+  memory.keepsCamera = !room.camera().getComponent<CameraController1>();
   AddExitButton(world);
-  scenes::SettingsPanelBuilder::addSettingsPanel(world, def.settings);
+  scenes::SettingsPanelDef settings = def.settings;
+  settings.tidyUp = true;
+  scenes::SettingsPanelBuilder::addSettingsPanel(world, settings);
   scenes::SettingsPanelBuilder::addRateUsPrompt(world, {.hasCharacterButton = def.cast.has_value()});
 }
 

@@ -135,6 +135,14 @@ SettingScript& SettingsPanelBuilder::addSettingsPanel(World& world, const Settin
       shell_ui::button(world, board, "HomeButton", "settings/home", {.at = {0, -265}, .size = {190, 190}},
                        on(ref, &SettingScript::HomeButtonPressed))
           .gameObject();
+  if (def.tidyUp) {
+    panel.tidyUpButton =
+        shell_ui::button(world, board, "TidyUpButton", "settings/tidy_up",
+                         {.at = {-420, -265}, .size = {190, 190}}, on(ref, &SettingScript::TidyUpPressed))
+            .gameObject();
+    shell_ui::label(world, panel.tidyUpButton->transform(), "TidyUpLabel", "Tidy up",
+                    {.at = {0, 122}, .size = {300, 56}}, 40);
+  }
 
   switch (def.look) {
     case SettingsLook::Sprites:

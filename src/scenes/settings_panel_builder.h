@@ -10,7 +10,8 @@
 //  - addRateUsPrompt: the rate-us pop-up (RateUsScript) with its dimming layer, hidden until due.
 //
 // Objects, for scripts and tests: "SettingsButton", "SettingsPanel" (holds SettingScript) with
-// "SoundButton", "MusicButton", "VibrateButton", "HomeButton", "CloseButton"; "RateUs" (holds
+// "SoundButton", "MusicButton", "VibrateButton", "HomeButton", "CloseButton" (and in rooms
+// "TidyUpButton"); "RateUs" (holds
 // RateUsScript) with "BlackTexture", "RateUsPopUp", "RateButton", "LaterButton".
 namespace platform {
 class World;
@@ -30,6 +31,8 @@ enum class SettingsLook {
 struct SettingsPanelDef {
   SettingsLook look = SettingsLook::Sprites;
   bool showAds = true;  // an interstitial may show on the way home
+  // A room's panel: the tidy-up button, behind the grown-up check, puts every room back as built.
+  bool tidyUp = false;
 };
 
 struct RateUsDef {

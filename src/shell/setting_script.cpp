@@ -18,6 +18,8 @@
 #include "platform/world.h"
 #include "shell/leave_scene.h"
 #include "shell/scene_table.h"
+#include "ui/parental_gate.h"
+#include "world/room_memory.h"
 
 namespace {
 
@@ -177,9 +179,24 @@ void SettingScript::HomeButtonPressed() {
   startRoutine(LeaveScene::Run({.target = SceneTable::kMainMenu}));
 }
 
+void SettingScript::TidyUpPressed() {
+  const platform::Ref<SettingScript> self(this);
+  ParentalGate::Guard(world(), [self] {
+    SettingScript* s = self.get();
+    if (!s) return;
+    RoomMemory::forgetAll(s->world());
+    // Out of the pause and into the same room again, as a way out would go.
+    s->world().time().timeScale = 1;
+    GameManager::gamePaused = false;
+    s->lockControls();
+    freezeItems();
+    s->startRoutine(LeaveScene::Run({.target = s->world().activeSceneName()}));
+  });
+}
+
 void SettingScript::lockControls() {
   for (const auto* control :
-       {&crossButton, &homeButton, &backBtn, &vibrateButton, &soundButton, &musicButton})
+       {&crossButton, &homeButton, &tidyUpButton, &backBtn, &vibrateButton, &soundButton, &musicButton})
     makeNonInteractable(*control);
 }
 

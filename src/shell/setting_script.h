@@ -2,7 +2,8 @@
 // SettingScript: the pause panel of a room or menu. Opening it pauses game time, silences the
 // room, freezes its items and shows the banner; it offers switches for sound effects, music and
 // vibration (drawn as sprites, as sliding knobs, or as volume sliders, as the panel is set up), a
-// close button and a home button that goes back to the main menu through the loading screen.
+// close button and a home button that goes back to the main menu through the loading screen; in a
+// room, a tidy-up button.
 //
 // The component sits on the panel object itself, which starts active and is hidden before the
 // first frame; the settings button and the close button both call SettingButtonPressed (it toggles).
@@ -39,8 +40,9 @@ class SettingScript : public platform::Behaviour {
   platform::Ref<platform::GameObject> crossButton;
   platform::Ref<platform::GameObject> vibrateButton;
   platform::Ref<platform::GameObject> homeButton;
-  platform::Ref<platform::GameObject> backBtn;     // optional
-  platform::Ref<platform::GameObject> playButton;  // the menu's play button
+  platform::Ref<platform::GameObject> tidyUpButton;  // rooms only
+  platform::Ref<platform::GameObject> backBtn;       // optional
+  platform::Ref<platform::GameObject> playButton;    // the menu's play button
   platform::AudioClipRef soundOnPlay;
   platform::Ref<platform::GameObject> exitPopUp;  // optional, hidden while the panel is open
   std::vector<platform::Sprite> soundSprite;      // [0] on, [1] off
@@ -57,6 +59,9 @@ class SettingScript : public platform::Behaviour {
   void OnChangingSoundValue();
   void OnChangingMusicValue();
   void HomeButtonPressed();
+  // After the grown-up check: every room forgets how it was left, and the room in play is built
+  // again as it starts.
+  void TidyUpPressed();
 
   bool isOpen() const { return settingPopUpEnabled; }
 

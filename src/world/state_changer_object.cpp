@@ -45,6 +45,12 @@ bool StateChangerObject::showLook() {
   return true;
 }
 
+void StateChangerObject::ShowLookFor(int nextTouch) {
+  if (nextTouch <= 0) return;
+  touchCount = nextTouch - 1;
+  if (showLook()) ++touchCount;
+}
+
 void StateChangerObject::StopActivity() {
   CameraController::stop = false;
 }

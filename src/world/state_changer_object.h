@@ -36,6 +36,9 @@ class StateChangerObject : public platform::Behaviour, public TapActivity {
   void Start() override;
   void StartActivity() override;
   void StopActivity() override;
+  // Shows the look a count of `nextTouch` (a touchCount kept from an earlier visit) stands for, as the
+  // taps that reached it left it, without their sound; 0 leaves the look the object was built with.
+  void ShowLookFor(int nextTouch);
 
  private:
   // Shows look number touchCount (wrapped into the cycle); false when there is nothing to show it with.

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -327,6 +328,93 @@ TEST_F(SettingsStoreFile, CommittedFramesSurviveACrash) {
   EXPECT_EQ(store->getInt("InstrumentPlayed"), 2);
   EXPECT_EQ(store->getInt("Piano isForHiddenGame"), 1);
   EXPECT_TRUE(errors_.empty());
+}
+
+// Blobs: bytes of any kind (zeros, empty) with their format's version, kept beside the settings.
+TEST_F(SettingsStoreFile, BlobsSurviveReopeningAndShareTheFramesTransaction) {
+  const std::string binary("\0room\xff\n\0", 8);
+  {
+    auto store = SettingsStore::open(file_);
+    store->setBlob("room Kitchen", {2, binary});
+    store->setBlob("empty", {1, ""});
+    store->setBlob("gone", {1, "x"});
+    store->setInt("IsWeRated", 1);
+    const auto before = store->transactionsCommitted();
+    store->commitFrame();
+    EXPECT_EQ(store->transactionsCommitted(), before + 1);
+    const auto statements = store->statementsExecuted();
+    store->setBlob("room Kitchen", {2, binary});  // unchanged: nothing to write
+    store->commitFrame();
+    EXPECT_EQ(store->statementsExecuted(), statements);
+    store->deleteBlob("gone");
+  }
+  auto store = SettingsStore::open(file_);
+  ASSERT_NE(store->findBlob("room Kitchen"), nullptr);
+  EXPECT_EQ(*store->findBlob("room Kitchen"), (SettingsStore::Blob{2, binary}));
+  ASSERT_NE(store->findBlob("empty"), nullptr);
+  EXPECT_EQ(store->findBlob("empty")->bytes, "");
+  EXPECT_EQ(store->findBlob("gone"), nullptr);
+  EXPECT_EQ(store->blobKeys(), (std::vector<std::string>{"empty", "room Kitchen"}));
+  EXPECT_EQ(store->getInt("IsWeRated"), 1);
+  EXPECT_TRUE(errors_.empty());
+
+  // A crash keeps a committed frame's blob and setting together and loses the frame it interrupts.
+  const std::string report = runInChild([&] {
+    SettingsStore* crashing = SettingsStore::open(file_).release();
+    crashing->setBlob("room Kitchen", {2, "committed"});
+    crashing->setInt("IsWeRated", 5);
+    crashing->commitFrame();
+    crashing->setBlob("room Kitchen", {2, "interrupted"});
+    crashing->setInt("IsWeRated", 6);
+    return std::string();
+  });
+  EXPECT_EQ(report, "");
+  store = SettingsStore::open(file_);
+  EXPECT_EQ(store->findBlob("room Kitchen")->bytes, "committed");
+  EXPECT_EQ(store->getInt("IsWeRated"), 5);
+  EXPECT_TRUE(errors_.empty());
+}
+
+TEST_F(SettingsStoreFile, FileWithoutBlobsOpensAndTakesThem) {
+  fs::create_directories(file_.parent_path());
+  {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file_.c_str(), &db), SQLITE_OK);
+    sqlite3_exec(db,
+                 "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL) WITHOUT ROWID;"
+                 "PRAGMA user_version=1; INSERT INTO settings VALUES('IsWeRated', 1);",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+  }
+  {
+    auto store = SettingsStore::open(file_);
+    EXPECT_EQ(store->getInt("IsWeRated"), 1);
+    EXPECT_TRUE(store->blobKeys().empty());
+    store->setBlob("room Bedroom", {1, "abc"});
+  }
+  auto store = SettingsStore::open(file_);
+  EXPECT_EQ(store->findBlob("room Bedroom")->bytes, "abc");
+  EXPECT_TRUE(errors_.empty());
+}
+
+TEST_F(SettingsStoreFile, BlobRowThatIsNotBytesIsDamage) {
+  {
+    auto store = SettingsStore::open(file_);
+    store->setBlob("room Kitchen", {1, "abc"});
+    store->setInt("IsWeRated", 1);
+  }
+  {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file_.c_str(), &db), SQLITE_OK);
+    sqlite3_exec(db, "INSERT INTO blobs VALUES('room Hall', 'one', x'00')", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+  }
+  auto store = SettingsStore::open(file_);
+  ASSERT_EQ(errors_.size(), 1u);
+  EXPECT_THAT(errors_[0], HasSubstr("the blob \"room Hall\" is not a version and bytes"));
+  EXPECT_FALSE(asideFile().empty());
+  EXPECT_TRUE(store->blobKeys().empty());
+  EXPECT_FALSE(store->hasKey("IsWeRated"));
 }
 
 TEST_F(SettingsStoreFile, FailedCommitKeepsChangesAndRetries) {
