@@ -226,7 +226,10 @@ void addCoins(rooms::RoomBuilder& room) {
   GameObject& slots = jar(room, child(world, mouth, "CoinSlots", {0, 0, 0}));
 
   drawOnJarLayer(*lid, kLidOrder);
+  // The jar starts shut with each visit (its lid and coins are not kept by the room's memory), so a
+  // lid left off never comes back without its coins unlocked.
   lid->getComponent<Interactable>()->isAllowToDrag = false;
+  lid->getComponent<Interactable>()->rememberedByTheRoom = false;
   auto& lifting = lid->addComponent<LidHandler>();
   lifting.coinObject = slots;
   lifting.colliderArea = mouth;
@@ -249,6 +252,7 @@ void addCoins(rooms::RoomBuilder& room) {
     if (!c) continue;
     drawOnJarLayer(*c, kJarBack + 1);
     c->addComponent<platform::Rigidbody2D>().setBodyType(platform::RigidbodyType2D::Kinematic);
+    c->getComponent<Interactable>()->rememberedByTheRoom = false;
     auto& h = c->addComponent<JarHandler>();
     h.coinBoxCollider = mouth;
     h.vendingMachineCollider = machineSlots;

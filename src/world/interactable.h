@@ -33,6 +33,9 @@ class Interactable : public platform::Behaviour {
   // The areas (their colliders) this object may be placed on; the index here is the area index.
   std::vector<platform::Ref<platform::Collider2D>> arrayOfAreasToCollideWith;
   bool isAllowToDrag = true;
+  // False for a thing whose state belongs to an activity that starts it afresh with each visit (the
+  // coin jar's lid and coins): the room's memory leaves it where its room builds it.
+  bool rememberedByTheRoom = true;
   // A drop that finds nothing at the object looks straight down; when false it settles onto the ground.
   bool isCheckDownwards = true;
   // While carried, its animator plays its first clip.

@@ -189,8 +189,8 @@ void RoomMemory::learnThings() {
       changers_.emplace_back(name + "#" + std::to_string(same), platform::Ref<StateChangerObject>(changer));
     }
     auto* thing = o.getComponent<Interactable>();
-    if (!thing || handedOut.count(&o) || o.getComponent<ClothAttacherObjects>() ||
-        o.getComponent<AttacherObjects>())
+    if (!thing || !thing->rememberedByTheRoom || handedOut.count(&o) ||
+        o.getComponent<ClothAttacherObjects>() || o.getComponent<AttacherObjects>())
       return;
     // Known by name, and among things of one name by the order the room built them, so that a thing
     // is found again wherever it starts in a newer build.
@@ -422,12 +422,35 @@ void RoomMemory::apply(Interactable& thing, const Entry& e, Transform* parent) {
   }
 }
 
+bool RoomMemory::changedSinceLastLook() {
+  // Nothing moved anywhere: the cheap answer for a still room.
+  const std::uint64_t stamp = platform::Transform::changeStamp();
+  const bool moved = stamp != lastTransformStamp_;
+  lastTransformStamp_ = stamp;
+  Change c{.hierarchy = platform::GameObject::hierarchyStamp()};
+  for (const auto& [key, changer] : changers_)
+    if (changer) c.looks = c.looks * 31 + static_cast<std::uint64_t>(changer->touchCount) + 1;
+  if (!moved && c.hierarchy == lastChange_.hierarchy && c.looks == lastChange_.looks) return false;
+  if (keepsCamera)
+    if (const auto* camera = platform::Camera::main(world())) c.camera = camera->transform().position();
+  c.things.reserve(things_.size());
+  for (const auto& [key, thing] : things_)
+    if (thing) {
+      const platform::Transform& t = thing->transform();
+      c.things.push_back({t.parent(), t.localPosition(), t.localScale()});
+    }
+  if (c == lastChange_) return false;
+  lastChange_ = std::move(c);
+  return true;
+}
+
 void RoomMemory::LateUpdate() {
   // A thing in the finger, or one still moving, is not where it will rest.
   if (ItemMover::selectedItem) {
     lastFrame_.clear();
     return;
   }
+  if (!changedSinceLastLook() && !lastFrame_.empty() && lastFrame_ == written_) return;
   std::string now = snapshot();
   if (now == lastFrame_ && now != written_) {
     world().settings().setBlob(keyOf(room), {kFormatVersion, now});

@@ -14,8 +14,10 @@
 // taken by something that is not coming back, each with one log line. A saved room that does not read
 // (wrong format, two things on one point, a thing inside itself) is set aside beside it
 // ("<key>.damaged") with one error line and the room starts fresh. Restoring only moves what the room
-// built: nothing is made or destroyed. Things a dispenser hands out, garments (their racks keep them)
-// and toys on threads are left to their own components.
+// built: nothing is made or destroyed. Things a dispenser hands out, garments (their racks keep them),
+// toys on threads and things marked `rememberedByTheRoom = false` (the coin jar's lid and coins) are
+// left to their own components.
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -95,6 +97,28 @@ class RoomMemory : public platform::Behaviour {
 
   std::vector<std::pair<std::string, platform::Ref<Interactable>>> things_;
   std::vector<std::pair<std::string, platform::Ref<StateChangerObject>>> changers_;
+  // What the arrangement is made of changes only with a thing's place (its parent, local position and
+  // scale), the hierarchy (activation: garments, the bar), a state changer's look or the camera; while
+  // none of them has, last frame's arrangement stands and is not taken again. Things' sorting orders
+  // change with their drops, so they are not looked at separately.
+  struct Place3 {
+    const platform::Transform* parent = nullptr;
+    platform::Vec3 position{0, 0, 0};
+    platform::Vec3 scale{1, 1, 1};
+    bool operator==(const Place3&) const = default;
+  };
+  struct Change {
+    std::uint64_t hierarchy = 0;
+    std::uint64_t looks = 0;
+    platform::Vec3 camera{0, 0, 0};
+    std::vector<Place3> things;
+    bool operator==(const Change&) const = default;
+  };
+  // Whether anything the arrangement is made of differs from `lastChange_`, which it then becomes.
+  bool changedSinceLastLook();
+
   std::string written_;
   std::string lastFrame_;
+  Change lastChange_;
+  std::uint64_t lastTransformStamp_ = ~std::uint64_t{0};
 };

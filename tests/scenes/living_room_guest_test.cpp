@@ -36,7 +36,8 @@ struct GuestVisit {
     tw.seconds(8);  // the camera's tour and the ads' start-up
     MobAdsNetwork::instance->HideBanner();
     tw.frames(1);
-    nora = tw->find("Nora")->getComponent<CharacterManager>();
+    GameObject* o = tw->find("Nora");
+    nora = o ? o->getComponent<CharacterManager>() : nullptr;
   }
 
   void tapAt(Vec2 pixel) {
@@ -112,8 +113,14 @@ TEST(LivingRoomGuest, StandsInTheRoomLockedUntilAGrownUpWatchesAnAdAndStaysFreeI
                pixelOf(visit.tw, CharacterBarController::instance->arrayOfStandingPoints.back()->position() +
                                      Vec3{0, 0.3f, 0}));
     EXPECT_EQ(characterPlace(visit.tw, *visit.nora), "bar");
+    // ...and come out again; the room keeps her where she was left, for the next run below.
+    dragPixels(visit.tw, pixelOf(visit.tw, visit.nora->transform().position() + Vec3{0, 0.3f, 0}),
+               pixelOf(visit.tw, Vec3{-4.6f, -4.3f, 0}));
+    visit.tw.seconds(1);
+    EXPECT_EQ(characterPlace(visit.tw, *visit.nora), "ground");
   }
   GuestVisit nextRun(SettingsStore::open(file));
+  ASSERT_TRUE(nextRun.nora) << "she is where she was left, on the floor";
   EXPECT_FALSE(nextRun.tw->find(kLock));
   nextRun.expectLocked(false);
 }
