@@ -8,23 +8,6 @@
 
 namespace platform {
 
-ParticleSystem::ParticleSystem(const ParticleSystem& other)
-    : Behaviour(other),
-      duration(other.duration),
-      loop(other.loop),
-      playOnAwake(other.playOnAwake),
-      startLifetime(other.startLifetime),
-      startSpeed(other.startSpeed),
-      startSize(other.startSize),
-      startColor(other.startColor),
-      emissionRate(other.emissionRate),
-      burstCount(other.burstCount),
-      maxParticles(other.maxParticles),
-      coneAngle(other.coneAngle),
-      gravity(other.gravity),
-      emitBox(other.emitBox),
-      renderer_(other.renderer_) {}
-
 void ParticleSystem::play() {
   if (playing_ && emitting_) return;
   playing_ = true;

@@ -25,31 +25,44 @@ namespace platform {
 struct ParticleSystemRenderer {
   std::string sortingLayerName = "Default";
   int sortingOrder = 0;
+  friend bool operator==(const ParticleSystemRenderer&, const ParticleSystemRenderer&) = default;
 };
 
-class ParticleSystem final : public Behaviour {
+// The configuration of a particle effect, with the defaults a new one has. A plain value, so an
+// effect's whole look can be written as one block and handed to configure():
+//
+//   fx.configure({.loop = false, .duration = 0.3f, .emissionRate = 0, .burstCount = 40});
+struct ParticleSettings {
+  bool playOnAwake = true;
+  bool loop = true;
+  float duration = 5;
+  float emissionRate = 10;
+  int burstCount = 0;
+  float startSpeed = 5;
+  float startLifetime = 5;
+  float startSize = 1;  // diameter in world units (scaled by the object's largest lossy scale axis)
+  float coneAngle = 25;
+  Vec2 gravity{0, 0};  // world units per second squared
+  Vec2 emitBox{0, 0};  // object-local size of the area particles start in; a point when zero
+  Color startColor = Color::white();
+  int maxParticles = 1000;
+  ParticleSystemRenderer rendering{};
+  friend bool operator==(const ParticleSettings&, const ParticleSettings&) = default;
+};
+
+class ParticleSystem final : public Behaviour, public ParticleSettings {
   PLATFORM_COMPONENT(ParticleSystem)
  public:
   ParticleSystem() = default;
   // Configuration only: a copy starts stopped and empty.
-  ParticleSystem(const ParticleSystem& other);
+  ParticleSystem(const ParticleSystem& other) : Behaviour(other), ParticleSettings(other) {}
 
-  float duration = 5;
-  bool loop = true;
-  bool playOnAwake = true;
-  float startLifetime = 5;
-  float startSpeed = 5;
-  float startSize = 1;  // diameter in world units (scaled by the object's largest lossy scale axis)
-  Color startColor = Color::white();
-  float emissionRate = 10;
-  int burstCount = 0;
-  int maxParticles = 1000;
-  float coneAngle = 25;
-  Vec2 gravity{0, 0};  // world units per second squared
-  Vec2 emitBox{0, 0};  // object-local size of the area particles start in; a point when zero
+  // Replaces the whole configuration; what is playing goes on under the new one.
+  void configure(const ParticleSettings& settings) { ParticleSettings::operator=(settings); }
+  const ParticleSettings& settings() const { return *this; }
 
-  ParticleSystemRenderer& renderer() { return renderer_; }
-  const ParticleSystemRenderer& renderer() const { return renderer_; }
+  ParticleSystemRenderer& renderer() { return rendering; }
+  const ParticleSystemRenderer& renderer() const { return rendering; }
 
   void play();
   void stop();
@@ -91,7 +104,6 @@ class ParticleSystem final : public Behaviour {
  private:
   void emit(int count);
 
-  ParticleSystemRenderer renderer_;
   RenderSlot slot_;
   std::vector<Particle> particles_;
   bool playing_ = false;

@@ -6,6 +6,7 @@
 #include "platform/physics/collider2d.h"
 #include "platform/sprite_renderer.h"
 #include "platform/world.h"
+#include "scenes/particle_effect.h"
 #include "world/interactable.h"
 #include "world/locker_object.h"
 #include "world/object_generator.h"
@@ -22,25 +23,22 @@ platform::AudioClipRef clipOrNone(platform::World& world, const char* name) {
 
 // The burst draws just in front of the device's sprite.
 platform::ParticleSystem& burstOn(platform::World& world, platform::GameObject& device, const BurstDef& def) {
-  platform::GameObject& o = world.createObject(device.name + "Burst", &device.transform());
-  o.transform().setLocalPosition({def.offset, 0});
-  if (def.upsideDown) o.transform().setLocalRotation(platform::quatFromZDegrees(180));
-  auto& p = o.addComponent<platform::ParticleSystem>();
-  p.playOnAwake = false;
-  p.loop = false;
-  p.duration = def.duration;
-  p.emissionRate = 0;
-  p.burstCount = def.count;
-  p.startSpeed = def.speed;
-  p.startLifetime = def.lifetime;
-  p.startSize = def.size;
-  p.coneAngle = def.cone;
-  p.gravity = def.gravity;
-  p.startColor = def.color;
-  auto* sprite = device.getComponent<platform::SpriteRenderer>();
-  p.renderer().sortingLayerName = sprite->sortingLayerName;
-  p.renderer().sortingOrder = sprite->sortingOrder + 1;
-  return p;
+  const auto* sprite = device.getComponent<platform::SpriteRenderer>();
+  return particle_effect::make(
+      world, device.name + "Burst",
+      {.parent = &device.transform(), .at = {def.offset, 0}, .zDegrees = def.upsideDown ? 180.0f : 0.0f},
+      {.playOnAwake = false,
+       .loop = false,
+       .duration = def.duration,
+       .emissionRate = 0,
+       .burstCount = def.count,
+       .startSpeed = def.speed,
+       .startLifetime = def.lifetime,
+       .startSize = def.size,
+       .coneAngle = def.cone,
+       .gravity = def.gravity,
+       .startColor = def.color,
+       .rendering = {sprite->sortingLayerName, sprite->sortingOrder + 1}});
 }
 }  // namespace
 

@@ -22,6 +22,7 @@
 #include "platform/transform.h"
 #include "platform/world.h"
 #include "scenes/minigame_parts.h"
+#include "scenes/particle_effect.h"
 #include "world/sort_order_script.h"
 #include "world/switcher_object.h"
 
@@ -97,19 +98,16 @@ void ownSound(rooms::RoomBuilder& room, GameObject& o, const char* clip) {
 // Small bright dots rising from a thing while it plays.
 platform::ParticleSystem& sparkles(platform::World& world, GameObject& owner, Vec3 at, platform::Color color,
                                    int order) {
-  GameObject& o = world.createObject(owner.name + "Sparkles", &owner.transform());
-  o.transform().setLocalPosition(at);
-  auto& p = o.addComponent<platform::ParticleSystem>();
-  p.playOnAwake = false;
-  p.emissionRate = 14;
-  p.startSpeed = 1.4f;
-  p.startLifetime = 0.7f;
-  p.startSize = 0.14f;
-  p.coneAngle = 35;
-  p.gravity = {0, 0.5f};
-  p.startColor = color;
-  p.renderer().sortingOrder = order;
-  return p;
+  return particle_effect::make(world, owner.name + "Sparkles", {.parent = &owner.transform(), .at = at},
+                               {.playOnAwake = false,
+                                .emissionRate = 14,
+                                .startSpeed = 1.4f,
+                                .startLifetime = 0.7f,
+                                .startSize = 0.14f,
+                                .coneAngle = 35,
+                                .gravity = {0, 0.5f},
+                                .startColor = color,
+                                .rendering = {.sortingOrder = order}});
 }
 
 // A squash and stretch around the rest size, on the object itself.

@@ -14,6 +14,7 @@
 #include "platform/sprite_renderer.h"
 #include "platform/transform.h"
 #include "platform/world.h"
+#include "scenes/particle_effect.h"
 #include "world/sort_order_script.h"
 
 using platform::GameObject;
@@ -121,22 +122,17 @@ platform::SpriteRenderer& level(platform::World& world, GameObject& owner, const
 
 platform::ParticleSystem& stream(platform::World& world, GameObject& owner, const char* name, Vec3 at,
                                  platform::Color color, float angle) {
-  GameObject& o = world.createObject(name, &owner.transform());
-  o.transform().setLocalPosition(at);
-  o.transform().setLocalRotation(platform::quatFromZDegrees(angle));
-  auto& p = o.addComponent<platform::ParticleSystem>();
-  p.playOnAwake = false;
-  p.emissionRate = 40;
-  p.startSpeed = 1.2f;
-  p.startLifetime = 0.4f;
-  p.startSize = 0.1f;
-  p.coneAngle = 6;
-  p.gravity = {0, -6};
-  p.startColor = color;
   const auto* base = owner.getComponent<platform::SpriteRenderer>();
-  p.renderer().sortingLayerName = base ? base->sortingLayerName : "Default";
-  p.renderer().sortingOrder = 8;
-  return p;
+  return particle_effect::make(world, name, {.parent = &owner.transform(), .at = at, .zDegrees = angle},
+                               {.playOnAwake = false,
+                                .emissionRate = 40,
+                                .startSpeed = 1.2f,
+                                .startLifetime = 0.4f,
+                                .startSize = 0.1f,
+                                .coneAngle = 6,
+                                .gravity = {0, -6},
+                                .startColor = color,
+                                .rendering = {base ? base->sortingLayerName : "Default", 8}});
 }
 
 struct Dispenser {

@@ -28,6 +28,7 @@
 #include "platform/sprite_renderer.h"
 #include "platform/world.h"
 #include "scenes/outdoor_sky.h"
+#include "scenes/particle_effect.h"
 #include "scenes/room.h"
 #include "scenes/room_registration.h"
 #include "shell/scene_table.h"
@@ -120,21 +121,18 @@ GameObject& child(platform::World& world, GameObject& parent, const std::string&
 
 // A sparkle over a grown flower, or the bucket's water.
 platform::ParticleSystem& particles(GameObject& o, platform::Color color, bool water, int order) {
-  auto& p = o.addComponent<platform::ParticleSystem>();
-  p.playOnAwake = false;
-  p.loop = water;
-  p.duration = water ? 5 : 0.6f;
-  p.emissionRate = water ? 45 : 0;
-  p.burstCount = water ? 0 : 24;
-  p.startSpeed = water ? 2.4f : 2;
-  p.startLifetime = water ? 0.6f : 0.7f;
-  p.startSize = water ? 0.12f : 0.16f;
-  p.coneAngle = water ? 10 : 180;
-  p.gravity = water ? Vec2{0, -7} : Vec2{0, -1};
-  p.startColor = color;
-  p.renderer().sortingLayerName = "Default_Layer";
-  p.renderer().sortingOrder = order;
-  return p;
+  return particle_effect::addTo(o, {.playOnAwake = false,
+                                    .loop = water,
+                                    .duration = water ? 5 : 0.6f,
+                                    .emissionRate = water ? 45.0f : 0.0f,
+                                    .burstCount = water ? 0 : 24,
+                                    .startSpeed = water ? 2.4f : 2,
+                                    .startLifetime = water ? 0.6f : 0.7f,
+                                    .startSize = water ? 0.12f : 0.16f,
+                                    .coneAngle = water ? 10.0f : 180.0f,
+                                    .gravity = water ? Vec2{0, -7} : Vec2{0, -1},
+                                    .startColor = color,
+                                    .rendering = {"Default_Layer", order}});
 }
 
 void addPots(rooms::RoomBuilder& room) {

@@ -14,6 +14,7 @@
 #include "platform/ui/text.h"
 #include "platform/world.h"
 #include "scenes/panels_builder.h"
+#include "scenes/particle_effect.h"
 #include "ui/shell_ui.h"
 
 namespace rooms {
@@ -33,21 +34,18 @@ constexpr platform::Vec3 kCameraAt{10.9f, -2.3f, 0};
 constexpr platform::Vec3 kWallPhotoAt{-4.5f, 1.6f, 0};
 
 platform::ParticleSystem& flashAt(platform::World& world, platform::Vec3 at) {
-  platform::GameObject& o = world.createObject("CameraFlash");
-  o.transform().setPosition(at);
-  auto& p = o.addComponent<platform::ParticleSystem>();
-  p.playOnAwake = false;
-  p.loop = false;
-  p.duration = 0.15f;
-  p.emissionRate = 0;
-  p.burstCount = 24;
-  p.startSpeed = 3;
-  p.startLifetime = 0.35f;
-  p.startSize = 0.35f;
-  p.coneAngle = 180;
-  p.startColor = {1, 1, 1, 0.9f};
-  p.renderer().sortingOrder = 10;
-  return p;
+  return particle_effect::make(world, "CameraFlash", {.at = at},
+                               {.playOnAwake = false,
+                                .loop = false,
+                                .duration = 0.15f,
+                                .emissionRate = 0,
+                                .burstCount = 24,
+                                .startSpeed = 3,
+                                .startLifetime = 0.35f,
+                                .startSize = 0.35f,
+                                .coneAngle = 180,
+                                .startColor = {1, 1, 1, 0.9f},
+                                .rendering = {.sortingOrder = 10}});
 }
 
 }  // namespace

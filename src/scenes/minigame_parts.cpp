@@ -6,6 +6,7 @@
 #include "platform/ui/button.h"
 #include "platform/world.h"
 #include "scenes/menu_managers.h"
+#include "scenes/particle_effect.h"
 #include "shell/scene_switch.h"
 
 namespace minigame_parts {
@@ -19,22 +20,18 @@ void addManagersAndCamera(platform::World& world) {
 }
 
 platform::ParticleSystem& burst(platform::World& world, const std::string& name, const BurstDef& def) {
-  platform::GameObject& o = world.createObject(name, def.parent);
-  o.transform().setLocalPosition(def.at);
-  auto& ps = o.addComponent<platform::ParticleSystem>();
-  ps.playOnAwake = false;
-  ps.loop = false;
-  ps.duration = 0.3f;
-  ps.emissionRate = 0;
-  ps.burstCount = def.count;
-  ps.startSpeed = def.speed;
-  ps.startLifetime = def.lifetime;
-  ps.startSize = 0.3f;
-  ps.coneAngle = 180;
-  ps.startColor = def.color;
-  ps.renderer().sortingLayerName = def.layer;
-  ps.renderer().sortingOrder = def.order;
-  return ps;
+  return particle_effect::make(world, name, {.parent = def.parent, .at = def.at},
+                               {.playOnAwake = false,
+                                .loop = false,
+                                .duration = 0.3f,
+                                .emissionRate = 0,
+                                .burstCount = def.count,
+                                .startSpeed = def.speed,
+                                .startLifetime = def.lifetime,
+                                .startSize = 0.3f,
+                                .coneAngle = 180,
+                                .startColor = def.color,
+                                .rendering = {def.layer, def.order}});
 }
 
 SceneSwitch& leaveButton(platform::World& world, platform::Transform& parent, const std::string& name,

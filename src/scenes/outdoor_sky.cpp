@@ -15,6 +15,7 @@
 #include "platform/sprite_renderer.h"
 #include "platform/transform.h"
 #include "platform/world.h"
+#include "scenes/particle_effect.h"
 
 using platform::GameObject;
 using platform::Vec2;
@@ -85,19 +86,16 @@ void dayAndNight(rooms::RoomBuilder& room, const SkyDef& sky) {
   cycle.moon = moon;
   cycle.nightBg.emplace_back(moon);
 
-  GameObject& stars = world.createObject("Stars");
   const float starsBottom = sky.cloudsMinY - 1.5f;
-  stars.transform().setPosition({0, (starsBottom + sky.top) / 2, 0});
-  auto& ps = stars.addComponent<platform::ParticleSystem>();
-  ps.playOnAwake = false;
-  ps.emitBox = {sky.width, sky.top - starsBottom};
-  ps.startSpeed = 0;
-  ps.startLifetime = 1.6f;
-  ps.emissionRate = 14;
-  ps.startSize = 0.11f;
-  ps.startColor = {1, 0.82f, 0.25f, 1};  // sunshine yellow
-  ps.renderer().sortingOrder = kStars;
-  cycle.starPS = ps;
+  cycle.starPS = particle_effect::make(world, "Stars", {.at = {0, (starsBottom + sky.top) / 2, 0}},
+                                       {.playOnAwake = false,
+                                        .emissionRate = 14,
+                                        .startSpeed = 0,
+                                        .startLifetime = 1.6f,
+                                        .startSize = 0.11f,
+                                        .emitBox = {sky.width, sky.top - starsBottom},
+                                        .startColor = {1, 0.82f, 0.25f, 1},  // sunshine yellow
+                                        .rendering = {.sortingOrder = kStars}});
 
   for (size_t i = 0; i < sky.lampXs.size(); ++i) {
     const float x = sky.lampXs[i];

@@ -8,6 +8,7 @@
 #include "platform/physics/collider2d.h"
 #include "platform/sprite_renderer.h"
 #include "platform/world.h"
+#include "scenes/particle_effect.h"
 #include "world/character_manager.h"
 #include "world/interactable.h"
 #include "world/sort_order_script.h"
@@ -19,21 +20,19 @@ constexpr platform::Color kLockedGrey{0.5f, 0.5f, 0.5f, 1};
 constexpr float kPadlockSize = 0.7f;
 
 platform::ParticleSystem& unlockBurst(platform::World& world) {
-  auto& p = world.createObject("UnlockBurst").addComponent<platform::ParticleSystem>();
-  p.playOnAwake = false;
-  p.loop = false;
-  p.duration = 0.3f;
-  p.emissionRate = 0;
-  p.burstCount = 40;
-  p.startSpeed = 4;
-  p.startLifetime = 0.9f;
-  p.startSize = 0.3f;
-  p.coneAngle = 180;
-  p.gravity = {0, -6};
-  p.startColor = {1, 0.85f, 0.25f, 1};
-  p.renderer().sortingLayerName = "Drag_Layer";
-  p.renderer().sortingOrder = 500;
-  return p;
+  return particle_effect::make(world, "UnlockBurst", {},
+                               {.playOnAwake = false,
+                                .loop = false,
+                                .duration = 0.3f,
+                                .emissionRate = 0,
+                                .burstCount = 40,
+                                .startSpeed = 4,
+                                .startLifetime = 0.9f,
+                                .startSize = 0.3f,
+                                .coneAngle = 180,
+                                .gravity = {0, -6},
+                                .startColor = {1, 0.85f, 0.25f, 1},
+                                .rendering = {"Drag_Layer", 500}});
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "ads/ads_calling_script.h"
 #include "core/game_manager.h"
 #include "core/named_scene.h"
+#include "minigames/frame/back_key_leave.h"
+#include "platform/input.h"
 #include "shell/loading_scene.h"
 #include "shell/screen_fader.h"
 #include "support/test_world.h"
@@ -96,5 +98,57 @@ TEST(SceneLeave, AChangeByAnUnknownNameGoesToTheHubNotToABlackScreen) {
     f.tw.frames();
     EXPECT_EQ(f.started, std::vector<std::string>{NamedScene::kGamesHub}) << name;
     EXPECT_TRUE(f.tw.logged(kUnknown + name + "\"; going to \"" + NamedScene::kGamesHub + "\"")) << name;
+  }
+}
+
+// A scene has one way out. A second leave while the first runs (a double tap, another button
+// during the waits, the back key while a pop-up's button leaves) starts no second scene
+// change: a shorter second leave would otherwise load its own target before the first one's. Once
+// the first target has loaded, that scene can be left again.
+TEST(SceneLeave, ASecondLeaveWhileOneRunsStartsNoSecondSceneChange) {
+  namespace m = mini_game_leaves;
+  auto pressBack = [](Leaving& f) {
+    f.tw->input().keyDown(platform::Key::Back);
+    f.tw.frames();
+    f.tw->input().keyUp(platform::Key::Back);
+  };
+  auto run = [](std::function<SceneLeave()> leave) {
+    return [leave](Leaving& f) { f.host->startRoutine(SceneLeave::Run(leave())); };
+  };
+  struct Case {
+    const char* what;
+    double after;  // seconds into the first leave, which waits twice
+    std::function<void(Leaving&)> second;
+  };
+  const Case cases[] = {
+      {"a double tap on play again", 0, run(m::fishing::ReopenScene)},
+      {"a quicker way out during the waits", 0.5, run(m::bird_shooting::GoBackToSelectionScene)},
+      {"a numbered way out at once after", 0.2, run(m::claw_machine::PLay)},
+      {"the back key while a pop-up's button leaves", 0.3, pressBack},
+      {"the back key by a game's own way out", 0.3,
+       [pressBack](Leaving& f) {
+         f.host->gameObject().getComponent<MiniGameBackKey>()->leaveBy = [&f] {
+           f.host->startRoutine(SceneLeave::Run(m::claw_machine::PLay()));
+         };
+         pressBack(f);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Leaving f;
+    f.host->gameObject().addComponent<MiniGameBackKey>().leave = m::bird_shooting::ReopenScene();
+    f.host->startRoutine(SceneLeave::Run(m::fishing::ReopenScene()));
+    EXPECT_TRUE(SceneLeave::UnderWay());
+    if (c.after > 0) f.tw.seconds(c.after);
+    c.second(f);
+    f.tw.seconds(4);
+    EXPECT_EQ(f.started, std::vector<std::string>{"13. Fishing Scene"});
+    EXPECT_EQ(LoadingScene::SceneNumber, -1) << "no numbered load either";
+    EXPECT_FALSE(SceneLeave::UnderWay()) << "the mark goes with the scene it left";
+
+    auto& next = f.tw->createObject("NextHost").addComponent<Host>();
+    next.startRoutine(SceneLeave::Run(m::bird_shooting::ReopenScene()));
+    f.tw.seconds(2);
+    EXPECT_EQ(f.started.back(), "11. Bird Shooting Scene") << "the next scene leaves as ever";
   }
 }

@@ -124,3 +124,55 @@ TEST(ParticleSystem, AnEmitBoxSpreadsTheStartsOverItsArea) {
   EXPECT_GT(mx.y - mn.y, 1.2f);
   EXPECT_NEAR(fx.worldPosition(fx.particles().front()).x, 5 + fx.particles().front().position.x, 1e-4);
 }
+
+// One block of settings configures the whole effect: a copy of the object keeps every field, and
+// the effect then plays by them (a held-back burst of a few red dots in the drag layer, gone once
+// they have lived).
+TEST(ParticleSystem, SettingsConfigureTheEffectAndACopyKeepsThem) {
+  EXPECT_EQ(ParticleSystem().settings(), ParticleSettings{}) << "a new effect has the settings' defaults";
+
+  const ParticleSettings burst{.playOnAwake = false,
+                               .loop = false,
+                               .duration = 0.2f,
+                               .emissionRate = 0,
+                               .burstCount = 7,
+                               .startSpeed = 0,
+                               .startLifetime = 0.5f,
+                               .startSize = 0.25f,
+                               .coneAngle = 90,
+                               .gravity = {0, -2},
+                               .emitBox = {0, 0},
+                               .startColor = {1, 0, 0, 1},
+                               .maxParticles = 50,
+                               .rendering = {"Drag_Layer", 7}};
+  TestWorld tw;
+  GameObject& o = tw->createObject("fx");
+  o.setActive(false);  // as a scene is built: configured before it wakes
+  auto& fx = o.addComponent<ParticleSystem>();
+  fx.configure(burst);
+  EXPECT_EQ(fx.settings(), burst);
+  EXPECT_EQ(fx.renderer().sortingLayerName, "Drag_Layer");
+  EXPECT_EQ(fx.emissionRate, 0) << "the fields stay the effect's own";
+
+  const auto& copy = *tw->instantiate(o).getComponent<ParticleSystem>();
+  EXPECT_EQ(copy.settings(), burst);
+
+  for (ParticleSystem* effect : {&fx, tw->instantiate(o).getComponent<ParticleSystem>()}) {
+    effect->gameObject().setActive(true);
+    tw.frames(3);
+    EXPECT_FALSE(effect->isPlaying()) << "not played on awake";
+    EXPECT_EQ(effect->particleCount(), 0);
+    effect->play();
+    ASSERT_EQ(effect->particleCount(), 7);
+    for (const auto& p : effect->particles()) {
+      EXPECT_EQ(p.color, (Color{1, 0, 0, 1}));
+      EXPECT_FLOAT_EQ(p.lifetime, 0.5f);
+    }
+    tw.seconds(0.3);
+    EXPECT_FALSE(effect->isEmitting()) << "one cycle of 0.2 s, not looped";
+    EXPECT_EQ(effect->particleCount(), 7) << "a burst and no emission";
+    tw.seconds(0.3);
+    EXPECT_EQ(effect->particleCount(), 0);
+    EXPECT_FALSE(effect->isPlaying());
+  }
+}

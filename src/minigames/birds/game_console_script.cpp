@@ -228,7 +228,7 @@ void GameConsoleScript::DelayDuckSound() {
 }
 
 void GameConsoleScript::BackButtonPressed() {
-  if (leaving_) return;
+  if (SceneLeave::UnderWay()) return;
   PlayEffect(clickSound);
   BirdsOff();
   gameStart = true;
@@ -271,9 +271,6 @@ void GameConsoleScript::Leave() {
 }
 
 void GameConsoleScript::LeaveBy(SceneLeave leave) {
-  // One way out: a second button or the back key while a leave runs would load a second scene.
-  if (leaving_) return;
-  leaving_ = true;
   startRoutine(SceneLeave::Run(std::move(leave)));
 }
 

@@ -106,5 +106,4 @@ class GameConsoleScript : public platform::Behaviour {
   float dirX = 0;
   float dirY = 0;
   bool stopShoot = false;
-  bool leaving_ = false;
 };

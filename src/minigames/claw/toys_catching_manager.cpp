@@ -192,15 +192,13 @@ void ToysCatchingManager::CelebrateToy() {
 }
 
 void ToysCatchingManager::Next() {
-  // One way out: a second tap (or the back key) while the leave runs would load the room twice.
-  if (leaving_) return;
+  // A second tap (or the back key) while the leave runs shows no second interstitial.
+  if (SceneLeave::UnderWay()) return;
   Leave();
   if (auto* ads = MobAdsNetwork::instance.get()) ads->ShowInterstitial();
 }
 
 void ToysCatchingManager::Leave() {
-  if (leaving_) return;
-  leaving_ = true;
   startRoutine(SceneLeave::Run(mini_game_leaves::claw_machine::PLay()));
 }
 

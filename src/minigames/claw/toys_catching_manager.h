@@ -73,5 +73,4 @@ class ToysCatchingManager : public platform::Behaviour {
   bool goRight = false;
   bool goDown = false;
   bool pickItem = false;
-  bool leaving_ = false;
 };

@@ -226,8 +226,7 @@ void FishScript::RetryButtonPressed() {
 }
 
 void FishScript::Leave(bool again) {
-  if (leaving_) return;
-  leaving_ = true;
+  if (SceneLeave::UnderWay()) return;
   if (auto* popUp = winPopUp.get()) pop_up::Dismiss(*popUp, kPopUpButtons, kPopUpButtons);
   if (again) return startRoutine(SceneLeave::Run(mini_game_leaves::fishing::ReopenScene()));
   SceneLeave back = mini_game_leaves::fishing::GoBack();

@@ -73,5 +73,4 @@ class FishScript : public platform::Behaviour {
   platform::Vec3 location{0, 0, 0};
   platform::Vec3 previousPosition{0, 0, 0};
   bool stop = false;
-  bool leaving_ = false;  // a way out has been taken; later presses do nothing
 };

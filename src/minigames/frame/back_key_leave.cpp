@@ -4,8 +4,7 @@
 #include "platform/world.h"
 
 void MiniGameBackKey::Update() {
-  if (leaving_ || !world().input().keyDownThisFrame(platform::Key::Back)) return;
-  leaving_ = true;
+  if (SceneLeave::UnderWay() || !world().input().keyDownThisFrame(platform::Key::Back)) return;
   if (leaveBy) return leaveBy();
   startRoutine(SceneLeave::Run(leave));
 }

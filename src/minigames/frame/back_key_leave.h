@@ -1,6 +1,7 @@
 #pragma once
 // MiniGameBackKey: the device back key always leaves a mini-game by the game's own way out, whatever
-// is on the screen (a pop-up still growing, or one whose buttons are not live). It leaves once.
+// is on the screen (a pop-up still growing, or one whose buttons are not live). Once the scene is
+// being left, by it or by a button, it does nothing.
 #include <functional>
 
 #include "minigames/frame/scene_leave.h"
@@ -15,7 +16,4 @@ class MiniGameBackKey : public platform::Behaviour {
   std::function<void()> leaveBy{};
 
   void Update() override;
-
- private:
-  bool leaving_ = false;
 };

@@ -2,10 +2,20 @@
 
 #include "core/game_manager.h"
 #include "core/named_scene.h"
+#include "platform/global_reset.h"
 #include "platform/log.h"
+
+struct SceneLeave::Mark {};
 
 namespace {
 SceneLeave::Runner installed = nullptr;
+// The running leave's mark; it expires with the sequence that holds it.
+std::weak_ptr<const SceneLeave::Mark> current;
+platform::globals::ResetRegistration reset([] { current.reset(); });
+
+platform::Routine AlreadyLeaving() {
+  co_return;
+}
 
 platform::Routine LoadAtOnce(SceneLeave leave) {
   platform::log::error("no leave-scene sequence is installed; loading the target at once");
@@ -20,7 +30,15 @@ SceneLeave::RunnerRegistration::RunnerRegistration(Runner runner) {
 }
 
 platform::Routine SceneLeave::Run(SceneLeave leave) {
+  if (UnderWay()) return AlreadyLeaving();
+  auto mark = std::make_shared<const Mark>();
+  current = mark;
+  leave.underWay = std::move(mark);
   return installed ? installed(std::move(leave)) : LoadAtOnce(std::move(leave));
+}
+
+bool SceneLeave::UnderWay() {
+  return !current.expired();
 }
 
 namespace mini_game_leaves {

@@ -6,6 +6,7 @@
 // starts a leave without reaching into the shell:
 //
 //   startRoutine(SceneLeave::Run(mini_game_leaves::darts::GoBackMethod()));
+#include <memory>
 #include <string>
 #include <variant>
 
@@ -19,14 +20,24 @@ struct SceneLeave {
   Ads showAdsOnScene = Ads::NotCalled;  // where GameManager.ShowAdsOnScene is called
   int waits = 1;                        // 0.8 s waits before the fade
 
+  // Set by Run on the leave it hands the runner, whose sequence keeps it: the scene counts as being
+  // left for as long as that sequence lives (until the load, its stop, or its scene going).
+  struct Mark;
+  std::shared_ptr<const Mark> underWay{};
+
   using Runner = platform::Routine (*)(SceneLeave leave);
   // Installed once, at static-initialisation time, by the shell.
   struct RunnerRegistration {
     explicit RunnerRegistration(Runner runner);
   };
   // The leave-scene sequence for `leave` (with no runner installed: one error line and the load of
-  // the target, so the child still gets out).
+  // the target, so the child still gets out). A scene has one way out: while a leave started here
+  // runs, a second one (a double tap on home, the back key during a pop-up's leave) does nothing,
+  // so one scene change is started, never two.
   static platform::Routine Run(SceneLeave leave);
+  // A leave started by Run is running; a game whose way out does more than leave (stops its play,
+  // dismisses its pop-up) asks first.
+  static bool UnderWay();
 };
 
 // The leave variants of the mini-games, by the routine names of each game.
