@@ -17,6 +17,9 @@ namespace {
 
 constexpr platform::Color kLockedGrey{0.5f, 0.5f, 0.5f, 1};
 constexpr float kPadlockSize = 0.7f;
+// The padlock takes a fingertip that lands around it, not only on its small drawing (some 80
+// pixels across on the rooms' camera).
+constexpr float kPadlockTouchSize = 1.1f;
 
 platform::ParticleSystem& unlockBurst(platform::World& world) {
   auto& p = world.createObject("UnlockBurst").addComponent<platform::ParticleSystem>();
@@ -73,12 +76,14 @@ void AddWorldLock(RoomBuilder& room, const WorldLockDef& def) {
   if (platform::Transform* last = character ? item->transform().child(3) : nullptr)
     lock.transform().setParent(last, true);
   // As big on the screen whatever the scale of the thing it sits on (a character is drawn smaller).
-  const float size = kPadlockSize / std::max(item->transform().lossyScale().x, 0.1f);
+  const float scale = std::max(item->transform().lossyScale().x, 0.1f);
+  const float size = kPadlockSize / scale;
   auto& r = lock.addComponent<platform::SpriteRenderer>(
       platform::Sprite{.name = "living_room/padlock", .size = {size, size}});
   r.sortingLayerName = layer;
   r.sortingOrder = top + 1;
-  lock.addComponent<platform::BoxCollider2D>().setSize({size, size});
+  const float touch = kPadlockTouchSize / scale;
+  lock.addComponent<platform::BoxCollider2D>().setSize({touch, touch});
   lock.addComponent<SortOrderScript>();
   ItemUnlockingScript& unlocking = Unlocking(room);
   lock.addComponent<RewardedUnlockButton>().unlocking = unlocking;
