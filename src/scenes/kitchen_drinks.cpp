@@ -167,10 +167,10 @@ const Dispenser kDispensers[]{
 void fillTheGlass(platform::World& world, GameObject& glass) {
   auto& tea = part(world, glass, "Tea", "kitchen/tea", {0.46f, 0.5f}, {0, -0.1f, 0});
   tea.transform().setLocalScale({0, 0, 0});
-  level(world, glass, "OrangeJuice", "kitchen/juice_orange", {0.46f, JuiceHandler::kFull}, {0, -0.34f, 0}, 0)
+  level(world, glass, "OrangeJuice", "kitchen/juice_orange", {0.34f, JuiceHandler::kFull}, {0, -0.34f, 0}, 0)
       .transform()
       .setLocalScale({1, 2.4f, 1});
-  level(world, glass, "AppleJuice", "kitchen/juice_apple", {0.46f, JuiceHandler::kFull}, {0, -0.34f, 0}, 0)
+  level(world, glass, "AppleJuice", "kitchen/juice_apple", {0.34f, JuiceHandler::kFull}, {0, -0.34f, 0}, 0)
       .transform()
       .setLocalScale({1, 2.4f, 1});
   part(world, glass, "Front", "kitchen/glass_front", {0.6f, 0.8f}, {0, 0, 0}, 2);
