@@ -110,13 +110,15 @@ platform::SpriteRenderer& part(platform::World& world, GameObject& owner, const 
   return r;
 }
 
-// A liquid or scoop that grows from its bottom: its height is its drawn size.
+// A liquid or scoop that grows from its bottom: its height is its drawn size, from `start` up. The
+// sprite keeps its full size, the picture the drawn level is cut from (a sprite of no height draws
+// nothing, however high the level rises).
 platform::SpriteRenderer& level(platform::World& world, GameObject& owner, const char* name,
-                                const char* sprite, Vec2 size, Vec3 at) {
-  auto& r = part(world, owner, name, sprite, size, at);
+                                const char* sprite, Vec2 full, Vec3 at, float start) {
+  auto& r = part(world, owner, name, sprite, full, at);
   r.sprite.pivot = {0.5f, 0};
   r.drawMode = platform::SpriteDrawMode::Sliced;
-  r.size = size;
+  r.size = {full.x, start};
   return r;
 }
 
@@ -161,10 +163,10 @@ const Dispenser kDispensers[]{
 void fillTheGlass(platform::World& world, GameObject& glass) {
   auto& tea = part(world, glass, "Tea", "kitchen/tea", {0.46f, 0.5f}, {0, -0.1f, 0});
   tea.transform().setLocalScale({0, 0, 0});
-  level(world, glass, "OrangeJuice", "kitchen/juice_orange", {0.46f, 0}, {0, -0.34f, 0})
+  level(world, glass, "OrangeJuice", "kitchen/juice_orange", {0.34f, JuiceHandler::kFull}, {0, -0.34f, 0}, 0)
       .transform()
       .setLocalScale({1, 2.4f, 1});
-  level(world, glass, "AppleJuice", "kitchen/juice_apple", {0.46f, 0}, {0, -0.34f, 0})
+  level(world, glass, "AppleJuice", "kitchen/juice_apple", {0.34f, JuiceHandler::kFull}, {0, -0.34f, 0}, 0)
       .transform()
       .setLocalScale({1, 2.4f, 1});
   part(world, glass, "Front", "kitchen/glass_front", {0.6f, 0.8f}, {0, 0, 0}, 2);
@@ -234,10 +236,10 @@ void addDrinks(rooms::RoomBuilder& room) {
     cup->addComponent<IsGlassCheck>().isCheckGlass = true;
   }
   if (GameObject* cone = room.named("Cone ")) {
-    level(world, *cone, "ice cream (1)", "kitchen/scoop_pink", {0.8f, 0.4f}, {0, 0.12f, 0})
+    level(world, *cone, "ice cream (1)", "kitchen/scoop_pink", {0.8f, 0.4f}, {0, 0.12f, 0}, 0.4f)
         .transform()
         .setLocalScale({0.7f, 1, 1});
-    level(world, *cone, "ice cream (2)", "kitchen/scoop_yellow", {0.8f, 0.4f}, {0, 0.4f, 0})
+    level(world, *cone, "ice cream (2)", "kitchen/scoop_yellow", {0.8f, 0.4f}, {0, 0.4f, 0}, 0.4f)
         .transform()
         .setLocalScale({0.7f, 1, 1});
     cone->addComponent<IsGlassCheck>().isCheckGlass = true;

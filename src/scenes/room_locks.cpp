@@ -18,6 +18,9 @@ namespace {
 
 constexpr platform::Color kLockedGrey{0.5f, 0.5f, 0.5f, 1};
 constexpr float kPadlockSize = 0.7f;
+// The padlock takes a fingertip that lands around it, not only on its small drawing (some 80
+// pixels across on the rooms' camera).
+constexpr float kPadlockTouchSize = 1.1f;
 
 platform::ParticleSystem& unlockBurst(platform::World& world) {
   return particle_effect::make(world, "UnlockBurst", {},
@@ -72,12 +75,14 @@ void AddWorldLock(RoomBuilder& room, const WorldLockDef& def) {
   if (platform::Transform* last = character ? item->transform().child(3) : nullptr)
     lock.transform().setParent(last, true);
   // As big on the screen whatever the scale of the thing it sits on (a character is drawn smaller).
-  const float size = kPadlockSize / std::max(item->transform().lossyScale().x, 0.1f);
+  const float scale = std::max(item->transform().lossyScale().x, 0.1f);
+  const float size = kPadlockSize / scale;
   auto& r = lock.addComponent<platform::SpriteRenderer>(
       platform::Sprite{.name = "living_room/padlock", .size = {size, size}});
   r.sortingLayerName = layer;
   r.sortingOrder = top + 1;
-  lock.addComponent<platform::BoxCollider2D>().setSize({size, size});
+  const float touch = kPadlockTouchSize / scale;
+  lock.addComponent<platform::BoxCollider2D>().setSize({touch, touch});
   lock.addComponent<SortOrderScript>();
   ItemUnlockingScript& unlocking = Unlocking(room);
   lock.addComponent<RewardedUnlockButton>().unlocking = unlocking;

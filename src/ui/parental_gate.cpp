@@ -7,6 +7,7 @@
 
 #include "platform/app_services.h"
 #include "platform/global_reset.h"
+#include "platform/input.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/settings_store.h"
@@ -122,6 +123,11 @@ void ParentalGate::Close() {
   if (!open_) return;
   platform::log::info("Parental gate closed");
   dismiss();
+}
+
+// The back key is a way out of every pop-up, this one too: it answers like the close button.
+void ParentalGate::Update() {
+  if (world().input().keyDownThisFrame(platform::Key::Back)) Close();
 }
 
 void ParentalGate::dismiss() {

@@ -5,10 +5,10 @@
 // and the question changes from one asking to the next, also across launches.
 //
 // Guard() shows it; the right three digits in order close it and run the guarded action exactly
-// once. A wrong digit or the close button closes it and runs nothing. A new Guard() while one is
-// showing replaces it (the earlier action is dropped). Nothing is paused: the dimmed layer catches
-// every touch, and the gate needs no game time, so it also works while the time scale is 0. A scene
-// load takes an open gate away with the scene, action unrun.
+// once. A wrong digit, the close button or the back key closes it and runs nothing. A new Guard() while one
+// is showing replaces it (the earlier action is dropped). Nothing is paused: the dimmed layer catches every
+// touch, and the gate needs no game time, so it also works while the time scale is 0. A scene load takes an
+// open gate away with the scene, action unrun.
 //
 // The settings-store key "ParentalGateOff" set to 1 switches the gate off in headless replay runs
 // only: Guard() then runs the action at once (test rigs that need the bare store-page behaviour).
@@ -38,6 +38,8 @@ class ParentalGate : public platform::Behaviour {
   // Bound to the keypad's buttons and the close button.
   void KeyPressed(int digit);
   void Close();
+
+  void Update() override;
 
   // The digits asked for, in order.
   const std::vector<int>& sequence() const { return sequence_; }

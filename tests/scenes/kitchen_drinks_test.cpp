@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "activities/is_glass_check.h"
+#include "platform/gfx/image.h"
+#include "platform/gfx/screenshot.h"
 #include "platform/input.h"
 #include "platform/physics/collider2d.h"
+#include "platform/scoped_temp_dir.h"
 #include "platform/sprite_renderer.h"
 #include "platform/ui/button.h"
 #include "platform/world.h"
@@ -118,4 +121,31 @@ TEST_F(KitchenDrinks, EachDispenserAnswersAFingerAnywhereOnItsBox) {
       tw.frames(2);
     }
   }
+}
+
+// The juice a dispenser pours shows in the glass as it is drawn: an empty glass shows the room
+// through it, the filled one the juice's colour half way up its level.
+TEST_F(KitchenDrinks, TheJuicePouredShowsInTheGlass) {
+  const ScopedTempDir dir;
+  const auto juiceColour = [&] {
+    const Transform& juice = tw->find("OrangeJuice")->transform();
+    const float height = juice.gameObject().getComponent<SpriteRenderer>()->size.y * juice.lossyScale().y;
+    const Vec2 at = pixelOf(tw, juice.position() + Vec3{0, height / 2, 0});
+    const auto file = dir.path() / "frame.png";
+    EXPECT_TRUE(gfx::writeScreenshot(tw.world(), file, 1280, 720));
+    gfx::Image frame;
+    EXPECT_TRUE(gfx::readPng(file, frame));
+    return frame.at(int(at.x), 720 - 1 - int(at.y));
+  };
+  look(tw->find("GlassStand")->transform().position().x);
+  tw.frames(1);
+  const gfx::Rgba8 empty = juiceColour();
+  tapObject("OrangeDispenser");
+  tw.seconds(3);
+  ASSERT_TRUE(tw->find("glass")->getComponent<IsGlassCheck>()->isCheckGlass);
+  const gfx::Rgba8 full = juiceColour();
+  EXPECT_NE(full, empty);
+  // The dispenser's orange (#ff9f1c), seen through the glass.
+  EXPECT_GT(full.r, 200) << int(full.r) << " " << int(full.g) << " " << int(full.b);
+  EXPECT_LT(full.b, 90) << int(full.r) << " " << int(full.g) << " " << int(full.b);
 }

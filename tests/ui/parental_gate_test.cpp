@@ -6,6 +6,7 @@
 #include <set>
 
 #include "platform/app_services.h"
+#include "platform/input.h"
 #include "platform/settings_store.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -65,16 +66,19 @@ TEST_F(ParentalGateTest, RightDigitsInOrderRunTheActionOnceAndCloseTheGate) {
 }
 
 TEST_F(ParentalGateTest, WrongDigitOrCloseRunsNothingAndSetsNoKey) {
+  enum class Step { WrongKey, CloseButton, BackKey };
   struct Case {
     const char* what;
     int rightFirst;  // correct digits entered before the wrong step
-    bool close;      // the wrong step is the close button, not a wrong key
+    Step step;
     const char* line;
   };
-  for (const Case& c : {Case{"wrong first key", 0, false, "Parental gate failed"},
-                        Case{"wrong last key", 2, false, "Parental gate failed"},
-                        Case{"closed at once", 0, true, "Parental gate closed"},
-                        Case{"closed half-way", 1, true, "Parental gate closed"}}) {
+  for (const Case& c : {Case{"wrong first key", 0, Step::WrongKey, "Parental gate failed"},
+                        Case{"wrong last key", 2, Step::WrongKey, "Parental gate failed"},
+                        Case{"closed at once", 0, Step::CloseButton, "Parental gate closed"},
+                        Case{"closed half-way", 1, Step::CloseButton, "Parental gate closed"},
+                        Case{"back key at once", 0, Step::BackKey, "Parental gate closed"},
+                        Case{"back key half-way", 2, Step::BackKey, "Parental gate closed"}}) {
     SCOPED_TRACE(c.what);
     passed = 0;
     tw.clearLog();
@@ -83,8 +87,13 @@ TEST_F(ParentalGateTest, WrongDigitOrCloseRunsNothingAndSetsNoKey) {
     const std::vector<int> asked = ParentalGate::instance->sequence();
     for (int i = 0; i < c.rightFirst; ++i) tapUi(tw, "GateKey" + std::to_string(asked[i]));
     EXPECT_EQ(ParentalGate::instance->entered(), c.rightFirst);
-    if (c.close) {
+    if (c.step == Step::CloseButton) {
       tapUi(tw, "GateClose");
+    } else if (c.step == Step::BackKey) {
+      tw->input().keyDown(platform::Key::Back);
+      tw.frames(1);
+      tw->input().keyUp(platform::Key::Back);
+      tw.frames(1);
     } else {
       const int wrong = asked[c.rightFirst] % 9 + 1;  // a digit 1..9 other than the one asked for
       tapUi(tw, "GateKey" + std::to_string(wrong));
