@@ -91,5 +91,8 @@ void BM_SpaceShooterBusiestFrame_NoDrawing(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_SpaceShooterBusiestFrame)->UseManualTime()->Iterations(20)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SpaceShooterBusiestFrame_NoDrawing)->UseManualTime()->Iterations(20)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SpaceShooterBusiestFrame_NoDrawing)
+    ->UseManualTime()
+    ->Iterations(20)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();
