@@ -17,6 +17,11 @@ namespace platform {
 namespace fs = std::filesystem;
 
 namespace {
+// A text column's bytes (SQLite's text may hold a NUL).
+std::string textColumn(sqlite3_stmt* row, int column) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+  return {text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(row, column))};
+}
 
 constexpr int kSchemaVersion = 1;
 // How long to wait for another program's lock. Its commits take microseconds, and a failed commit is
@@ -253,10 +258,7 @@ std::optional<std::string> SettingsStore::checkContents(bool* contentsWrong) {
     row.reset(raw);
     return ok && sqlite3_step(raw) == SQLITE_ROW;
   };
-  auto text = [&] {
-    const auto* chars = reinterpret_cast<const char*>(sqlite3_column_text(row.get(), 0));
-    return std::string(chars ? chars : "");
-  };
+  auto text = [&] { return textColumn(row.get(), 0); };
   auto wrong = [&](std::string why) {
     *contentsWrong = true;
     return why;
@@ -284,8 +286,7 @@ std::optional<std::string> SettingsStore::prepareWrites() {
     return lastError();
   row.reset(raw);
   if (sqlite3_step(raw) != SQLITE_ROW) return lastError();
-  const auto* chars = reinterpret_cast<const char*>(sqlite3_column_text(raw, 0));
-  if (const std::string mode = chars ? chars : ""; mode != "wal")
+  if (const std::string mode = textColumn(raw, 0); mode != "wal")
     log::error("settings: " + location_ + " cannot use a WAL journal; using " + mode +
                ", so each frame's commit is slower");
   row.reset();
@@ -330,20 +331,25 @@ std::optional<std::string> SettingsStore::prepareStatements() {
   return "wrong schema: " + lastError();
 }
 
-std::optional<std::string> SettingsStore::loadValues(bool* contentsWrong) {
+std::optional<std::string> SettingsStore::selectAll(const char* sql, Statement& select, bool* contentsWrong) {
   sqlite3_stmt* raw = nullptr;
-  if (sqlite3_prepare_v2(db_.get(), "SELECT key, value FROM settings", -1, &raw, nullptr) != SQLITE_OK) {
+  if (sqlite3_prepare_v2(db_.get(), sql, -1, &raw, nullptr) != SQLITE_OK) {
     const std::string why = lastError();
-    const int code = lastErrorCode_ & 0xff;
-    if (code != SQLITE_ERROR) return why;  // the file could not be read, e.g. it is locked
+    if ((lastErrorCode_ & 0xff) != SQLITE_ERROR) return why;  // the file could not be read, e.g. it is locked
     *contentsWrong = true;
     return "wrong schema: " + why;
   }
-  const Statement select(raw);
+  select.reset(raw);
+  return std::nullopt;
+}
+
+std::optional<std::string> SettingsStore::loadValues(bool* contentsWrong) {
+  Statement select;
+  if (auto why = selectAll("SELECT key, value FROM settings", select, contentsWrong)) return why;
+  sqlite3_stmt* const raw = select.get();
   int rc;
   while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
-    const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(raw, 0));
-    const std::string keyText(key ? key : "", static_cast<std::size_t>(sqlite3_column_bytes(raw, 0)));
+    const std::string keyText = textColumn(raw, 0);
     const sqlite3_int64 value = sqlite3_column_int64(raw, 1);
     if (sqlite3_column_type(raw, 0) != SQLITE_TEXT || sqlite3_column_type(raw, 1) != SQLITE_INTEGER ||
         value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
@@ -365,18 +371,12 @@ std::optional<std::string> SettingsStore::loadBlobs(bool* contentsWrong) {
   if (sqlite3_step(raw) != SQLITE_ROW) return lastError();
   if (sqlite3_column_int(raw, 0) == 0) return std::nullopt;
   exists.reset();
-  if (sqlite3_prepare_v2(db_.get(), "SELECT key, version, value FROM blobs", -1, &raw, nullptr) !=
-      SQLITE_OK) {
-    const std::string why = lastError();
-    if ((lastErrorCode_ & 0xff) != SQLITE_ERROR) return why;
-    *contentsWrong = true;
-    return "wrong schema: " + why;
-  }
-  const Statement select(raw);
+  Statement select;
+  if (auto why = selectAll("SELECT key, version, value FROM blobs", select, contentsWrong)) return why;
+  raw = select.get();
   int rc;
   while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
-    const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(raw, 0));
-    const std::string keyText(key ? key : "", static_cast<std::size_t>(sqlite3_column_bytes(raw, 0)));
+    const std::string keyText = textColumn(raw, 0);
     const sqlite3_int64 version = sqlite3_column_int64(raw, 1);
     // An empty blob reads back as NULL bytes with the BLOB type intact.
     if (sqlite3_column_type(raw, 0) != SQLITE_TEXT || sqlite3_column_type(raw, 1) != SQLITE_INTEGER ||

@@ -123,6 +123,8 @@ class SettingsStore {
   void openMemory();
   // Prepares the statements commitFrame() uses; returns the reason on failure.
   std::optional<std::string> prepareStatements();
+  // Prepares a whole-table SELECT; a table missing or of the wrong shape is damage (`contentsWrong`).
+  std::optional<std::string> selectAll(const char* sql, Statement& select, bool* contentsWrong);
   std::optional<std::string> loadValues(bool* contentsWrong);
   std::optional<std::string> loadBlobs(bool* contentsWrong);
   std::optional<std::string> writeChanges();
