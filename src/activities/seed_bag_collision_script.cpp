@@ -5,6 +5,7 @@
 #include "activities/carried_thing.h"
 #include "activities/plant_pot.h"
 #include "core/game_manager.h"
+#include "core/names.h"
 #include "platform/animator.h"
 #include "platform/log.h"
 #include "platform/physics/rigidbody2d.h"
@@ -15,10 +16,6 @@
 
 using platform::GameObject;
 using platform::Vec3;
-
-namespace {
-constexpr const char* kFlowerPot = "flowerPot";
-}
 
 void SeedBagCollisionScript::Start() {
   std::string problem = activities::carriedThingLacks(gameObject());
@@ -37,7 +34,7 @@ void SeedBagCollisionScript::Start() {
 
 void SeedBagCollisionScript::OnCollisionEnter2D(const platform::Collision2D& collision) {
   GameObject* other = collision.gameObject.get();
-  if (!other || other->tag != kFlowerPot || !wired) return;
+  if (!other || other->tag != tags::flowerPot || !wired) return;
   auto* pot = other->getComponent<PlantPot>();
   if (!pot) {
     activities::logLeftOut("SeedBagCollisionScript", *other, "a \"flowerPot\" with no PlantPot");

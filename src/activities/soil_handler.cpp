@@ -5,6 +5,7 @@
 #include "activities/pour_and_return.h"
 #include "activities/seed_bag_collision_script.h"
 #include "activities/water_pot.h"
+#include "core/names.h"
 #include "core/sound_manager.h"
 #include "platform/animator.h"
 #include "platform/log.h"
@@ -16,9 +17,6 @@
 using platform::GameObject;
 
 namespace {
-
-constexpr const char* kSeedBag = "seedBag";
-constexpr const char* kWaterBucket = "waterBucket";
 
 // The seed a bag sows: its first child's first child's first child.
 GameObject* sownSeed(const GameObject& bag) {
@@ -44,8 +42,8 @@ std::string SoilHandler::unusable(const GameObject& tmp) {
   const bool checksItself = tmp.getComponent<SeedBagCollisionScript>() || tmp.getComponent<WaterPot>();
   std::string problem = checksItself ? "" : activities::carriedThingLacks(tmp);
   auto add = [&](const char* what) { problem += (problem.empty() ? "" : "; ") + std::string(what); };
-  if (tmp.tag == kSeedBag && !sownSeed(tmp)) add("it holds no seed three levels down its first child");
-  if (tmp.tag == kWaterBucket && !tmp.getComponentInChildren<platform::ParticleSystem>())
+  if (tmp.tag == tags::seedBag && !sownSeed(tmp)) add("it holds no seed three levels down its first child");
+  if (tmp.tag == tags::waterBucket && !tmp.getComponentInChildren<platform::ParticleSystem>())
     add("it has no particle effect to water with");
   return problem;
 }
@@ -59,7 +57,7 @@ void SoilHandler::Start() {
   GameObject* grown = plant.get();
   if (!grown || !grown->getComponent<platform::Animator>())
     activities::logLeftOut("SoilHandler", gameObject(), "its plant has no animator to grow by");
-  for (const char* tag : {kSeedBag, kWaterBucket})
+  for (const char* tag : {tags::seedBag, tags::waterBucket})
     for (GameObject* thing : world().findAllWithTag(tag))
       if (std::string problem = unusable(*thing); !problem.empty())
         activities::logLeftOut("SoilHandler", *thing, problem);
@@ -80,10 +78,10 @@ void SoilHandler::OnCollisionEnter2D(const platform::Collision2D& collision) {
   if (!tmp || !wired || !activities::inTheFinger(*tmp)) return;
   // One thing at a time: a second one carried here while the first is still at work stays in the
   // finger (two seeds would be sown, or a seed not yet fallen watered away).
-  if (tmp->tag == kSeedBag) {
+  if (tmp->tag == tags::seedBag) {
     platform::log::info("Collided With " + gameObject().name);
     if (!soilOccupied && !busy && unusable(*tmp).empty()) PutSeed(*tmp);
-  } else if (tmp->tag == kWaterBucket && soilOccupied && !cultivatingSoil && !busy &&
+  } else if (tmp->tag == tags::waterBucket && soilOccupied && !cultivatingSoil && !busy &&
              unusable(*tmp).empty()) {
     PourWater(*tmp);
   }

@@ -5,6 +5,7 @@
 #include "activities/carried_thing.h"
 #include "activities/plant_pot.h"
 #include "core/game_manager.h"
+#include "core/names.h"
 #include "platform/log.h"
 #include "platform/transform_tweens.h"
 #include "platform/world.h"
@@ -13,10 +14,6 @@
 
 using platform::GameObject;
 using platform::Vec3;
-
-namespace {
-constexpr const char* kFlowerPot = "flowerPot";
-}
 
 void WaterPot::Start() {
   if (std::string problem = activities::carriedThingLacks(gameObject()); !problem.empty()) {
@@ -27,7 +24,7 @@ void WaterPot::Start() {
 
 void WaterPot::OnCollisionEnter2D(const platform::Collision2D& collision) {
   GameObject* other = collision.gameObject.get();
-  if (!other || other->tag != kFlowerPot || !wired) return;
+  if (!other || other->tag != tags::flowerPot || !wired) return;
   auto* pot = other->getComponent<PlantPot>();
   if (!pot || pot->isWaterIn || !pot->isSeedIn) return;
   platform::log::info("collided");

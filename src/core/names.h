@@ -21,6 +21,10 @@ inline constexpr const char* DropDownButton = "DropDownButton";
 inline constexpr const char* cloud = "cloud";
 inline constexpr const char* car = "car";
 inline constexpr const char* tyre = "tyre";  // a car's wheel, turned as it drives
+// The lawn's garden.
+inline constexpr const char* flowerPot = "flowerPot";
+inline constexpr const char* seedBag = "seedBag";
+inline constexpr const char* waterBucket = "waterBucket";
 }  // namespace tags
 
 // Physics layers that picking and overlap queries filter on.

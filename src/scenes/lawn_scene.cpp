@@ -20,6 +20,7 @@
 #include "activities/seed_bag_collision_script.h"
 #include "activities/soil_handler.h"
 #include "activities/water_pot.h"
+#include "core/names.h"
 #include "platform/animator.h"
 #include "platform/audio.h"
 #include "platform/particle_system.h"
@@ -79,7 +80,7 @@ const std::vector<SpriteDef> kFurniture{
 
 // The seed bags are named by the flower they grow.
 ItemDef seedBag(const char* name, const char* sprite, float x) {
-  return {.name = name, .sprite = sprite, .size = kBagSize, .at = {x, -3.9f, 0}, .tag = "seedBag"};
+  return {.name = name, .sprite = sprite, .size = kBagSize, .at = {x, -3.9f, 0}, .tag = tags::seedBag};
 }
 
 const std::vector<ItemDef> kItems{
@@ -92,7 +93,7 @@ const std::vector<ItemDef> kItems{
      .sprite = "lawn/bucket",
      .size = {1.2f, 1.1f},
      .at = {6.56f, -3.5f, 0},
-     .tag = "waterBucket"},
+     .tag = tags::waterBucket},
     {.name = "FishBag",
      .sprite = "lawn/fish_bag",
      .size = {1, 1},
@@ -140,7 +141,7 @@ void addPots(rooms::RoomBuilder& room) {
   for (const char* name : kPots) {
     GameObject* pot = room.named(name);
     if (!pot) continue;
-    pot->tag = "flowerPot";
+    pot->tag = tags::flowerPot;
     pot->addComponent<platform::BoxCollider2D>().setSize(kPotSize);
     auto& plant = pot->addComponent<PlantPot>();
     for (int i = 1; i <= PlantPot::kFlowers; ++i) {
@@ -199,7 +200,7 @@ void addSeedBags(rooms::RoomBuilder& room, GameObject* bucket) {
   seed.addComponent<platform::CircleCollider2D>().setRadius(0.1f);
   seed.addComponent<platform::Rigidbody2D>().setBodyType(platform::RigidbodyType2D::Kinematic);
   for (const ItemDef& def : kItems) {
-    if (std::string(def.tag) != "seedBag") continue;
+    if (std::string(def.tag) != tags::seedBag) continue;
     GameObject* bag = room.named(def.name);
     if (!bag) continue;
     carried(*bag);
