@@ -7,11 +7,6 @@
 
 namespace activities {
 
-bool roomFrozen() {
-  const EnableDisableItems* room = EnableDisableItems::instance.get();
-  return room && room->isSuspended();
-}
-
 platform::WaitAwaiter awakeSeconds(platform::World& world, double seconds,
                                    std::vector<platform::TweenHandle> tweens,
                                    std::vector<platform::TweenHandle> alongside) {
@@ -33,7 +28,7 @@ platform::WaitAwaiter awakeSeconds(platform::World& world, double seconds,
     const double now = w->time().time;
     const double passed = now - state->last;
     state->last = now;
-    if (roomFrozen()) {
+    if (EnableDisableItems::RoomSuspended()) {
       if (!state->held) holdAll(true);
       state->held = true;
       return false;

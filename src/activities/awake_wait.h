@@ -21,9 +21,6 @@ class World;
 
 namespace activities {
 
-// A pop-up or a scene change holds the current room.
-bool roomFrozen();
-
 platform::WaitAwaiter awakeSeconds(platform::World& world, double seconds,
                                    std::vector<platform::TweenHandle> tweens = {},
                                    std::vector<platform::TweenHandle> alongside = {});

@@ -24,7 +24,7 @@ void JarLidHandler::Start() {
 
 void JarLidHandler::Update() {
   if (GameManager::gamePaused) return;
-  if (const auto* room = EnableDisableItems::instance.get(); room && room->isSuspended()) return;
+  if (EnableDisableItems::RoomSuspended()) return;
   platform::Transform* slot = transform().child(0);
   if (!slot) return;
   if (slot->childCount() == 0) {

@@ -9,8 +9,7 @@ constexpr double kSlack = 1e-6;
 }  // namespace
 
 SceneryClock::Tick SceneryClock::tick(const platform::World& world) {
-  const EnableDisableItems* room = EnableDisableItems::instance.get();
-  const bool frozen = room && room->isSuspended();
+  const bool frozen = EnableDisableItems::RoomSuspended();
   Tick t{.delta = frozen ? 0 : world.time().deltaTime, .frozen = frozen, .changed = frozen != frozen_};
   frozen_ = frozen;
   now_ += t.delta;

@@ -5,6 +5,7 @@
 #include "activities/pour_and_return.h"
 #include "activities/seed_bag_collision_script.h"
 #include "activities/water_pot.h"
+#include "core/enable_disable_items.h"
 #include "core/names.h"
 #include "core/sound_manager.h"
 #include "platform/animator.h"
@@ -70,7 +71,7 @@ void SoilHandler::Update() {
   if (!animator) return;
   animator->setEnabled(true);
   // The plant stands still with the room while a pop-up holds it.
-  animator->speed = activities::roomFrozen() ? 0.0f : 1.0f;
+  animator->speed = EnableDisableItems::RoomSuspended() ? 0.0f : 1.0f;
 }
 
 void SoilHandler::OnCollisionEnter2D(const platform::Collision2D& collision) {

@@ -95,6 +95,11 @@ class EnableDisableItems : public platform::Behaviour {
   void EnableInteractiveItems();
 
   bool isSuspended() const { return holders > 0; }
+  // Whether the current room is held (a pop-up or a scene change); false where there is no room.
+  static bool RoomSuspended() {
+    const EnableDisableItems* room = instance.get();
+    return room && room->isSuspended();
+  }
 
   // Switches a tap object's collider, or, while the current room is frozen and lists the object,
   // only the state it comes back to.
